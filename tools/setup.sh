@@ -1,0 +1,42 @@
+# Shared by ./run and ./test: installs the Debian packages Beadmere needs
+# when any is missing, then configures and builds into the given folder.
+# Sourced, not run: beadmere_setup BUILD_DIR [cmake options...]
+
+BEADMERE_PACKAGES=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+    fonts-liberation fonts-dejavu-core
+    poppler-utils
+)
+
+beadmere_missing_packages() {
+    local pkg status
+    for pkg in "${BEADMERE_PACKAGES[@]}"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+        [ "$status" = installed ] || echo "$pkg"
+    done
+}
+
+beadmere_install_packages() {
+    local missing
+    missing=$(beadmere_missing_packages)
+    [ -z "$missing" ] && return 0
+    echo "Installing missing packages:" $missing
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q || return 1
+    # shellcheck disable=SC2086
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing || return 1
+}
+
+beadmere_build() {
+    local build_dir=$1
+    shift
+    local jobs
+    jobs=$(nproc 2>/dev/null || echo 2)
+    cmake -S "$BEADMERE_ROOT" -B "$build_dir" "$@" || return 1
+    cmake --build "$build_dir" --parallel "$jobs" || return 1
+}
