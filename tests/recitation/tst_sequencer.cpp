@@ -1,6 +1,6 @@
 #include "recitation/sequencer.h"
 #include "verses/versemodule.h"
-#include "../recordingdisplay.h"
+#include "recordingdisplay.h"
 
 #include <QFile>
 #include <QTemporaryDir>
