@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// A picture from the resource system, stretched to the control and redrawn
+// from its SVG at the screen's resolution, so it stays sharp at any scale.
+class PictureWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum class Border { None, Single, Sunken };
+
+    explicit PictureWidget(const QString &resource, QWidget *parent = nullptr);
+
+    void setBorder(Border border);
+    Border border() const { return m_border; }
+    QString resource() const { return m_resource; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void drawPicture(QPainter &painter);
+
+    QString m_resource;
+    Border m_border = Border::None;
+    QPixmap m_cache;
+};

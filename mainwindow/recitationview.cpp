@@ -1,0 +1,297 @@
+#include "recitationview.h"
+
+#include "picturewidget.h"
+#include "shapewidget.h"
+#include "trackercolours.h"
+#include "twips.h"
+#include "uifonts.h"
+#include "linewidget.h"
+#include "recitation/catalogue.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kRectangle = int(ShapeWidget::Kind::Rectangle);
+constexpr int kOval = int(ShapeWidget::Kind::Oval);
+constexpr int kRounded = int(ShapeWidget::Kind::RoundedRectangle);
+
+// Labels that show the prayer and the mystery stay black on white whatever
+// the colour scheme, like paper.
+void makePaperWhite(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+}
+
+void giveSingleBorder(QLabel *label)
+{
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+}
+
+QString pictureResource(const QString &control)
+{
+    // imgAnnunciation -> :/pictures/annunciation.svg
+    return QStringLiteral(":/pictures/%1.svg").arg(control.mid(3).toLower());
+}
+
+} // namespace
+
+RecitationView::RecitationView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("clientArea"));
+    // Frames draw their caption on the border line, so the small tracker
+    // frames keep their whole height for the beads.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
+    // Widgets created later lie above earlier ones, so the build order is the
+    // stacking order, bottom first.
+    buildDecadeTrackerBottom();
+    buildDrawnControls();
+    buildWindowedControls();
+    applyTrackerColours();
+    fitCaptions();
+}
+
+template<typename T>
+T *RecitationView::add(T *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    m_controls.insert(name, widget);
+    return widget;
+}
+
+QLabel *RecitationView::addLabel(const QString &name, const QRect &geometry, QWidget *parent)
+{
+    auto *label = add(new QLabel(parent), name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+ShapeWidget *RecitationView::addShape(const QString &name, int kind, const QRect &geometry, QWidget *parent)
+{
+    auto *shape = add(new ShapeWidget(ShapeWidget::Kind(kind), parent), name);
+    shape->setGeometry(geometry);
+    return shape;
+}
+
+void RecitationView::addLine(const QString &name, int x1, int y1, int x2, int y2, QWidget *parent)
+{
+    add(new LineWidget(Twips::point(x1, y1), Twips::point(x2, y2), parent), name);
+}
+
+PictureWidget *RecitationView::addPicture(const QString &name, const QString &resource, const QRect &geometry)
+{
+    auto *picture = add(new PictureWidget(resource, this), name);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+void RecitationView::buildDecadeTrackerBottom()
+{
+    addLine(QStringLiteral("Line10"), 3120, 4785, 3450, 4785, this);
+    addShape(QStringLiteral("dec0b"), kRectangle, Twips::rect(3270, 4650, 120, 285), this)->setLit(true);
+    addShape(QStringLiteral("dec0"), kRectangle, Twips::rect(3180, 4740, 390, 105), this)->setLit(true);
+    addShape(QStringLiteral("Shape1"), kRounded, Twips::rect(2205, 4560, 915, 420), this)->setFilled(false);
+}
+
+void RecitationView::buildDrawnControls()
+{
+    QLabel *prayer = addLabel(QStringLiteral("lblprayer"), Twips::rect(0, 840, 5895, 1695), this);
+    makePaperWhite(prayer);
+    giveSingleBorder(prayer);
+
+    addLabel(QStringLiteral("lblExtra"), Twips::rect(2040, 2640, 3735, 1695), this);
+
+    m_expandedIcon = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/expandedview.svg"),
+                                Twips::rect(5040, 240, 375, 375));
+    m_expandedIcon->setBorder(PictureWidget::Border::Single);
+    m_smallIcon = addPicture(QStringLiteral("Image2"), QStringLiteral(":/pictures/smallview.svg"),
+                             Twips::rect(5400, 240, 375, 375));
+    for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
+        icon->setCursor(Qt::SizeVerCursor);
+
+    QLabel *caption = addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
+    caption->setText(QStringLiteral("Current Prayer:"));
+    m_fittedCaptions << caption;
+
+    QLabel *prayerName = addLabel(QStringLiteral("lblprayerid"), Twips::rect(2850, 4770, 2940, 495), this);
+    prayerName->setAutoFillBackground(false);
+    prayerName->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    prayerName->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 13.5));
+
+    QLabel *buttonBorder = addLabel(QStringLiteral("Label2"), Twips::rect(90, 90, 915, 645), this);
+    buttonBorder->setText(QStringLiteral("Label2"));
+    giveSingleBorder(buttonBorder);
+
+    addShape(QStringLiteral("dec2"), kRectangle, Twips::rect(2280, 4515, 360, 105), this);
+    addShape(QStringLiteral("dec5"), kRectangle, Twips::rect(2700, 4920, 360, 105), this);
+    addShape(QStringLiteral("dec1"), kRectangle, Twips::rect(2700, 4515, 360, 105), this);
+    addShape(QStringLiteral("dec4"), kRectangle, Twips::rect(2295, 4920, 360, 105), this);
+    addShape(QStringLiteral("dec3"), kRectangle, Twips::rect(2160, 4620, 105, 315), this);
+    ShapeWidget *crossCentre = addShape(QStringLiteral("dec0c"), kRectangle, Twips::rect(3285, 4710, 105, 165), this);
+    crossCentre->setBorder(ShapeWidget::Border::None);
+    crossCentre->setLit(true);
+
+    const QStringList pictures = Catalogue::pictureControls();
+    for (const QString &name : pictures) {
+        PictureWidget *picture = addPicture(name, pictureResource(name), Twips::rect(75, 2580, 1815, 2535));
+        picture->setBorder(PictureWidget::Border::Single);
+        picture->hide();
+    }
+
+    addLabel(QStringLiteral("lblblock"), Twips::rect(45, 2535, 1935, 2775), this)->hide();
+    addLabel(QStringLiteral("block2"), Twips::rect(2085, 4440, 1545, 675), this)->hide();
+}
+
+void RecitationView::buildDecadeFrame()
+{
+    m_decadeFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("framedecade"));
+    m_decadeFrame->setGeometry(Twips::rect(120, 5160, 5655, 615));
+    QWidget *frame = m_decadeFrame;
+
+    addLine(QStringLiteral("Line2"), 615, 345, 855, 345, frame);
+    static const int links[9][2] = {{1335, 1215}, {5175, 5055}, {4695, 4575}, {4215, 4095}, {3735, 3615},
+                                    {3255, 3135}, {2775, 2655}, {2295, 2175}, {1815, 1695}};
+    for (int i = 8; i >= 1; --i)
+        addLine(QStringLiteral("Line1_%1").arg(i), links[i][0], 345, links[i][1], 345, frame);
+    static const int beadLeft[11] = {135, 855, 1335, 1815, 2295, 2775, 3255, 3735, 4215, 4695, 5175};
+    for (int n = 10; n >= 2; --n)
+        addShape(QStringLiteral("shp%1").arg(n), kOval, Twips::rect(beadLeft[n], 225, 375, 255), frame);
+    addLine(QStringLiteral("Line1_0"), links[0][0], 345, links[0][1], 345, frame);
+    addShape(QStringLiteral("shp1"), kOval, Twips::rect(beadLeft[1], 225, 375, 255), frame)
+        ->setBorder(ShapeWidget::Border::Black);
+    addShape(QStringLiteral("shp0"), kOval, Twips::rect(beadLeft[0], 225, 495, 255), frame);
+}
+
+void RecitationView::buildIntroFrame()
+{
+    m_introFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("frameintro"));
+    m_introFrame->setGeometry(Twips::rect(120, 5160, 5670, 615));
+    QWidget *frame = m_introFrame;
+
+    addShape(QStringLiteral("shpa1"), kOval, Twips::rect(1125, 240, 495, 255), frame);
+    addShape(QStringLiteral("shpa2"), kOval, Twips::rect(1845, 240, 375, 255), frame);
+    addShape(QStringLiteral("shpa3"), kOval, Twips::rect(2325, 240, 375, 255), frame);
+    addShape(QStringLiteral("shpa4"), kOval, Twips::rect(2805, 240, 375, 255), frame);
+    for (const char *name : {"shpa2", "shpa3", "shpa4"})
+        static_cast<ShapeWidget *>(m_controls.value(QLatin1String(name)))->setBorder(ShapeWidget::Border::Black);
+
+    addLine(QStringLiteral("Line3"), 2205, 360, 2325, 360, frame);
+    addLine(QStringLiteral("Line4"), 2790, 360, 2670, 360, frame);
+    addLine(QStringLiteral("Line5"), 1605, 360, 1845, 360, frame);
+    addLine(QStringLiteral("Line6"), 885, 360, 1125, 360, frame);
+
+    addShape(QStringLiteral("shpcv"), kRectangle, Twips::rect(660, 180, 135, 375), frame)
+        ->setBorder(ShapeWidget::Border::None);
+    addShape(QStringLiteral("shpch"), kRectangle, Twips::rect(405, 300, 495, 135), frame)
+        ->setBorder(ShapeWidget::Border::None);
+
+    // The outline of the crucifix, over its two filled bars.
+    struct Segment { const char *name; int x1, y1, x2, y2; };
+    static const Segment outline[] = {
+        {"Line8", 780, 300, 870, 300},  {"Line9", 765, 420, 765, 540},  {"Line14", 390, 405, 660, 405},
+        {"Line15", 390, 300, 390, 420}, {"Line16", 765, 195, 765, 315}, {"Line17", 660, 180, 660, 300},
+        {"Line18", 660, 180, 780, 180}, {"Line19", 870, 300, 870, 420}, {"Line20", 765, 525, 645, 525},
+        {"Line21", 765, 405, 885, 405}, {"Line23", 660, 525, 660, 390}, {"Line7", 660, 300, 390, 300},
+    };
+    for (const Segment &s : outline)
+        addLine(QLatin1String(s.name), s.x1, s.y1, s.x2, s.y2, frame);
+}
+
+void RecitationView::buildWindowedControls()
+{
+    buildDecadeFrame();
+
+    m_stepButton = add(new QPushButton(QStringLiteral("&Begin"), this), QStringLiteral("Command1"));
+    m_stepButton->setGeometry(Twips::rect(120, 120, 855, 585));
+    m_stepButton->setAutoDefault(false);
+
+    auto *mysteryFrame = add(new QGroupBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
+    mysteryFrame->setGeometry(Twips::rect(1080, 0, 3735, 735));
+    QLabel *mystery = addLabel(QStringLiteral("lblmystery"), Twips::rect(120, 240, 3495, 375), mysteryFrame);
+    makePaperWhite(mystery);
+    giveSingleBorder(mystery);
+    mystery->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 9.75));
+
+    buildIntroFrame();
+
+    PictureWidget *start = addPicture(QStringLiteral("imgGuadalupe"), QStringLiteral(":/pictures/guadalupe.svg"),
+                                      Twips::rect(60, 2610, 1890, 2505));
+    start->setBorder(PictureWidget::Border::Sunken);
+    start->setFocusPolicy(Qt::TabFocus);
+
+    setTabOrder(m_stepButton, start);
+}
+
+void RecitationView::applyTrackerColours()
+{
+    const TrackerColours colours = TrackerColours::fromPalette(palette());
+    for (QWidget *widget : std::as_const(m_controls)) {
+        if (auto *shape = qobject_cast<ShapeWidget *>(widget))
+            shape->setColours(colours.lit, colours.unlit);
+    }
+}
+
+void RecitationView::fitCaptions()
+{
+    // A fixed caption in a font wider than the one the layout was drawn for
+    // would wrap and be cut; it shrinks instead, never below 6 points.
+    for (QLabel *label : std::as_const(m_fittedCaptions)) {
+        QFont font = this->font();
+        while (font.pointSizeF() > 6.0
+               && QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
+void RecitationView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        applyTrackerColours();
+    else if (event->type() == QEvent::FontChange)
+        fitCaptions();
+    QWidget::changeEvent(event);
+}
+
+QWidget *RecitationView::control(const QString &name) const
+{
+    return m_controls.value(name);
+}
+
+void RecitationView::setCaption(const QString &name, const QString &caption)
+{
+    QWidget *widget = control(name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(caption);
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        button->setText(caption);
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        frame->setTitle(caption);
+}
+
+void RecitationView::setVisible(const QString &name, bool visible)
+{
+    if (QWidget *widget = control(name))
+        widget->setVisible(visible);
+}
+
+void RecitationView::setLit(const QString &name, bool lit)
+{
+    if (auto *shape = qobject_cast<ShapeWidget *>(control(name)))
+        shape->setLit(lit);
+}

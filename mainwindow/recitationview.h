@@ -1,0 +1,61 @@
+#pragma once
+
+#include "recitation/recitationdisplay.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class PictureWidget;
+class ShapeWidget;
+
+// The client area of the main window: every control of the recitation at its
+// place, addressed by name, so the recitation can write to it.
+class RecitationView : public QWidget, public RecitationDisplay
+{
+    Q_OBJECT
+
+public:
+    explicit RecitationView(QWidget *parent = nullptr);
+
+    void setCaption(const QString &control, const QString &caption) override;
+    void setVisible(const QString &control, bool visible) override;
+    void setLit(const QString &control, bool lit) override;
+    using QWidget::setVisible;
+
+    QWidget *control(const QString &name) const;
+    QPushButton *stepButton() const { return m_stepButton; }
+    PictureWidget *expandedIcon() const { return m_expandedIcon; }
+    PictureWidget *smallIcon() const { return m_smallIcon; }
+    QGroupBox *introFrame() const { return m_introFrame; }
+    QGroupBox *decadeFrame() const { return m_decadeFrame; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    template<typename T>
+    T *add(T *widget, const QString &name);
+    QLabel *addLabel(const QString &name, const QRect &geometry, QWidget *parent);
+    ShapeWidget *addShape(const QString &name, int kind, const QRect &geometry, QWidget *parent);
+    void addLine(const QString &name, int x1, int y1, int x2, int y2, QWidget *parent);
+    PictureWidget *addPicture(const QString &name, const QString &resource, const QRect &geometry);
+
+    void buildDecadeTrackerBottom();
+    void buildDrawnControls();
+    void buildDecadeFrame();
+    void buildIntroFrame();
+    void buildWindowedControls();
+    void applyTrackerColours();
+    void fitCaptions();
+
+    QHash<QString, QWidget *> m_controls;
+    QList<QLabel *> m_fittedCaptions;
+    QPushButton *m_stepButton = nullptr;
+    PictureWidget *m_expandedIcon = nullptr;
+    PictureWidget *m_smallIcon = nullptr;
+    QGroupBox *m_introFrame = nullptr;
+    QGroupBox *m_decadeFrame = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// One shape of the bead or decade tracker: a solid or empty rectangle, oval
+// or rounded rectangle with a one-pixel border, drawn at any scale.
+class ShapeWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Rectangle, Oval, RoundedRectangle };
+    enum class Border { None, WindowText, Black };
+
+    explicit ShapeWidget(Kind kind, QWidget *parent = nullptr);
+
+    void setBorder(Border border);
+    // An empty shape shows only its border.
+    void setFilled(bool filled);
+    void setColours(const QColor &lit, const QColor &unlit);
+
+    bool isLit() const { return m_lit; }
+    void setLit(bool lit);
+    QColor fillColour() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawShape(QPainter &painter);
+
+    Kind m_kind;
+    Border m_border = Border::WindowText;
+    bool m_filled = true;
+    bool m_lit = false;
+    QColor m_litColour;
+    QColor m_unlitColour;
+};

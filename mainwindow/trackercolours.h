@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+
+class QPalette;
+
+// LitColour and UnlitColour of the bead and decade trackers: the colours of
+// an active and of an inactive title bar, as near as the palette tells them,
+// and always far enough apart to see which bead is lit.
+struct TrackerColours
+{
+    QColor lit;
+    QColor unlit;
+
+    static TrackerColours fromPalette(const QPalette &palette);
+    static double contrastRatio(const QColor &a, const QColor &b);
+};
