@@ -1,3 +1,5 @@
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -6,9 +8,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
-    auto *form1 = new MainWindow;
-    form1->setAttribute(Qt::WA_DeleteOnClose);
-    form1->load(QCoreApplication::applicationDirPath(), QStringLiteral("joyful"));
-    form1->show();
+    // The program ends itself (last press, Exit, close box); the chooser
+    // closing before the main window shows must not end it.
+    app.setQuitOnLastWindowClosed(false);
+
+    // The chooser is the first and only window; its Okay shows the main
+    // window, whose start takes the chosen set and closes the chooser.
+    const SystemClock clock;
+    auto *chooser = new TitleBox(clock);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(chooser, &TitleBox::okayPressed, chooser, [chooser] {
+        auto *form1 = new MainWindow;
+        form1->load(QCoreApplication::applicationDirPath(), chooser->tag(), [chooser] { chooser->closeChooser(); });
+        form1->show();
+    });
+    chooser->show();
     return app.exec();
 }

@@ -50,7 +50,8 @@ RecitationView::RecitationView(QWidget *parent)
     // Frames draw their caption on the border line, so the small tracker
     // frames keep their whole height for the beads.
     setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em;"
+        " background-color: palette(window); }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0 2px; }"));
     // Widgets created later lie above earlier ones, so the build order is the
@@ -161,6 +162,7 @@ void RecitationView::buildDecadeFrame()
 {
     m_decadeFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("framedecade"));
     m_decadeFrame->setGeometry(Twips::rect(120, 5160, 5655, 615));
+    m_decadeFrame->setAutoFillBackground(true);
     QWidget *frame = m_decadeFrame;
 
     addLine(QStringLiteral("Line2"), 615, 345, 855, 345, frame);
@@ -181,6 +183,8 @@ void RecitationView::buildIntroFrame()
 {
     m_introFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("frameintro"));
     m_introFrame->setGeometry(Twips::rect(120, 5160, 5670, 615));
+    // Opaque, so that it hides the decade frame lying under it.
+    m_introFrame->setAutoFillBackground(true);
     QWidget *frame = m_introFrame;
 
     addShape(QStringLiteral("shpa1"), kOval, Twips::rect(1125, 240, 495, 255), frame);
@@ -222,6 +226,7 @@ void RecitationView::buildWindowedControls()
 
     auto *mysteryFrame = add(new QGroupBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
     mysteryFrame->setGeometry(Twips::rect(1080, 0, 3735, 735));
+    mysteryFrame->setAutoFillBackground(true);
     QLabel *mystery = addLabel(QStringLiteral("lblmystery"), Twips::rect(120, 240, 3495, 375), mysteryFrame);
     makePaperWhite(mystery);
     giveSingleBorder(mystery);

@@ -1,0 +1,305 @@
+#include "titlebox.h"
+
+#include "chooser/clock.h"
+#include "mainwindow/programexit.h"
+#include "recitation/catalogue.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// Positions are given in twips, 15 to the logical pixel; Qt's high-DPI
+// scaling takes it from there.
+constexpr int TwipsPerPixel = 15;
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+const QString TitlePicture = QStringLiteral(":/pictures/title.svg");
+const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
+
+QString chooserWord(qint16 set)
+{
+    return Catalogue::mysterySet(set)->chooserWord;
+}
+
+QString setTag(qint16 set)
+{
+    return Catalogue::mysterySet(set)->tag;
+}
+
+// A picture that is not there yet simply leaves its control empty.
+QSvgRenderer *loadPicture(const QString &path, QObject *parent)
+{
+    auto *renderer = new QSvgRenderer(parent);
+    if (QFile::exists(path))
+        renderer->load(path);
+    return renderer;
+}
+
+template<typename T, typename... Args>
+T *control(QWidget *parent, const char *name, const QRect &rect, Args &&...args)
+{
+    auto *widget = new T(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+// The system's sans-serif is often wider than the face the fixed-size option
+// buttons were measured for; rather than clip a caption, the lettering is
+// condensed until every one fits.
+QFont captionFont(QFont font, std::initializer_list<QRadioButton *> options)
+{
+    font.setPointSizeF(8.25);
+    const auto allFit = [&options](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
+        for (QRadioButton *option : options) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            style.text = option->text();
+            const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+            if (metrics.horizontalAdvance(option->text()) > room.width())
+                return false;
+        }
+        return true;
+    };
+    for (int stretch = 100; stretch > 70 && !allFit(font); --stretch)
+        font.setStretch(stretch - 1);
+    return font;
+}
+
+// An exclusive group refuses to be left empty from code; lift that for the moment.
+void deselect(QRadioButton *option)
+{
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+} // namespace
+
+TitleBox::TitleBox(const Clock &clock, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("titlebox"));
+    setWindowTitle(QStringLiteral("Beadmere     Version 3.02"));
+    if (QFile::exists(EmblemPicture))
+        setWindowIcon(QIcon(EmblemPicture));
+    move(3975 / TwipsPerPixel, 2400 / TwipsPerPixel);
+    setFixedSize(4515 / TwipsPerPixel, 4020 / TwipsPerPixel);
+
+    m_title = loadPicture(TitlePicture, this);
+    m_emblem = loadPicture(EmblemPicture, this);
+
+    // Frames and labels take no focus, and setTabOrder() passes over them; their
+    // place in the tab order comes from the order of creation here.
+    m_command1 = control<QPushButton>(this, "Command1", twips(3495, 60, 975, 375), QStringLiteral("O&kay"));
+    m_command1->setEnabled(false);
+    m_command1->setDefault(true);
+    m_command2 = control<QPushButton>(this, "Command2", twips(3495, 525, 975, 375), QStringLiteral("E&xit"));
+
+    m_frame1 = control<QGroupBox>(this, "Frame1", twips(30, 2160, 2415, 1830), QStringLiteral("Please Choose Day"));
+    m_option3 = control<QRadioButton>(m_frame1, "Option3", twips(135, 240, 1815, 375), QStringLiteral("Monday or Thursday"));
+    m_option4 = control<QRadioButton>(m_frame1, "Option4", twips(135, 600, 2055, 375), QStringLiteral("Tuesday or Friday"));
+    m_option1 = control<QRadioButton>(m_frame1, "Option1", twips(135, 960, 2055, 375), QStringLiteral("Wednesday or Saturday"));
+    m_option2 = control<QRadioButton>(m_frame1, "Option2", twips(135, 1320, 2055, 375), QStringLiteral("Sunday"));
+
+    m_frame2 = control<QGroupBox>(this, "Frame2", twips(2520, 2625, 1965, 1365), QStringLiteral("Liturgical Season"));
+    m_frame2->setEnabled(false);
+    m_option5 = control<QRadioButton>(m_frame2, "Option5", twips(120, 240, 1455, 375), QStringLiteral("Advent to Lent"));
+    m_option6 = control<QRadioButton>(m_frame2, "Option6", twips(120, 600, 855, 375), QStringLiteral("Lent"));
+    m_option7 = control<QRadioButton>(m_frame2, "Option7", twips(120, 960, 1575, 375), QStringLiteral("Easter to Advent"));
+    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+        season->setEnabled(false);
+
+    // Captions are set at 8.25 point throughout, like Label2's, in the system's sans-serif.
+    setFont(captionFont(font(), {m_option3, m_option4, m_option1, m_option2, m_option5, m_option6, m_option7}));
+
+    m_label1 = control<QLabel>(this, "Label1", twips(2505, 2160, 2085, 240), QStringLiteral("Today's Mysteries:"));
+    m_label2 = control<QLabel>(this, "Label2", twips(2505, 2385, 2070, 270));
+    QFont resultFont = font();
+    resultFont.setPointSizeF(8.25);
+    resultFont.setBold(true);
+    m_label2->setFont(resultFont);
+    m_label3 = control<QLabel>(this, "Label3", twips(3555, 1110, 795, 675));
+    m_label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_label3->setAutoFillBackground(false);
+
+    // The pictures themselves are painted by the window, into these controls' rectangles.
+    m_image1 = control<QFrame>(this, "Image1", twips(45, 45, 3390, 2070));
+    m_image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    m_image2 = control<QWidget>(this, "Image2", twips(3720, 1215, 480, 480));
+
+    QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4,
+                           m_frame2, m_option5, m_option6, m_option7, m_label1, m_label2, m_label3};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Selections made by code must run the same rules as the user's clicks,
+    // so the rules hang on toggled rather than clicked; losing a selection runs nothing.
+    const auto onSelect = [this](QRadioButton *option, auto rule) {
+        connect(option, &QRadioButton::toggled, this, [rule](bool selected) {
+            if (selected)
+                rule();
+        });
+    };
+    onSelect(m_option3, [this] { dayChosen(1); });
+    onSelect(m_option4, [this] { dayChosen(2); });
+    onSelect(m_option1, [this] { dayChosen(3); });
+    onSelect(m_option2, [this] { sundayChosen(); });
+    onSelect(m_option5, [this] { seasonChosen(1); });
+    onSelect(m_option6, [this] { seasonChosen(2); });
+    onSelect(m_option7, [this] { seasonChosen(3); });
+
+    connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
+    connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
+
+    load(clock.today());
+
+    (m_command1->isEnabled() ? m_command1 : m_command2)->setFocus();
+}
+
+QString TitleBox::tag() const
+{
+    return m_tag;
+}
+
+void TitleBox::closeChooser()
+{
+    close();
+}
+
+void TitleBox::load(const QDate &date)
+{
+    // Sunday counts as 1 and Saturday as 7.
+    const int weekday = date.dayOfWeek() % 7 + 1;
+
+    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option2})
+        deselect(day);
+
+    switch (weekday) {
+    case 1:
+        m_label2->setText(QStringLiteral("Choose Season"));
+        m_option2->setChecked(true);
+        break;
+    case 2:
+    case 5:
+        m_label2->setText(chooserWord(1));
+        m_option3->setChecked(true);
+        break;
+    case 3:
+    case 6:
+        m_option4->setChecked(true);
+        m_label2->setText(chooserWord(2));
+        break;
+    default:
+        m_option1->setChecked(true);
+        m_label2->setText(chooserWord(3));
+        break;
+    }
+}
+
+void TitleBox::dayChosen(qint16 set)
+{
+    m_label2->setText(chooserWord(set));
+    // The seasons keep their selection; they only stop counting.
+    m_frame2->setEnabled(false);
+    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+        season->setEnabled(false);
+    m_command1->setEnabled(true);
+}
+
+void TitleBox::sundayChosen()
+{
+    m_label2->setText(QStringLiteral("Choose Season"));
+    m_frame2->setEnabled(true);
+    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+        season->setEnabled(true);
+    m_command1->setEnabled(true);
+    if (!m_option5->isChecked() && !m_option6->isChecked() && !m_option7->isChecked())
+        m_command1->setEnabled(false);
+}
+
+void TitleBox::seasonChosen(qint16 set)
+{
+    m_command1->setEnabled(true);
+    m_label2->setText(chooserWord(set));
+}
+
+void TitleBox::okay()
+{
+    QString chosen;
+    if (m_option3->isChecked())
+        chosen = setTag(1);
+    if (m_option4->isChecked())
+        chosen = setTag(2);
+    if (m_option1->isChecked())
+        chosen = setTag(3);
+    if (m_option2->isChecked() && m_option5->isChecked())
+        chosen = setTag(1);
+    if (m_option2->isChecked() && m_option6->isChecked())
+        chosen = setTag(2);
+    if (m_option2->isChecked() && m_option7->isChecked())
+        chosen = setTag(3);
+    m_tag = chosen;
+
+    // The receiver shows the main window, which closes this chooser before
+    // the signal returns; nothing may follow it here.
+    Q_EMIT okayPressed();
+}
+
+void TitleBox::exitProgram()
+{
+    ProgramExit::endNow();
+}
+
+void TitleBox::closeEvent(QCloseEvent *event)
+{
+    // Only the window system's close box ends the program; closeChooser() is
+    // the main window taking over.
+    if (event->spontaneous()) {
+        event->ignore();
+        ProgramExit::endNow();
+        return;
+    }
+    event->accept();
+}
+
+void TitleBox::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button, so Escape must not reject the dialog.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TitleBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_title->isValid())
+        m_title->render(&painter, QRectF(m_image1->contentsRect().translated(m_image1->pos())));
+    if (m_emblem->isValid())
+        m_emblem->render(&painter, QRectF(m_image2->geometry()));
+}

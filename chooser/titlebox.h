@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class Clock;
+class QDate;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSvgRenderer;
+class QWidget;
+
+// The first window: asks for the day, and on a Sunday for the liturgical
+// season, pre-selecting the day from the clock. Okay leaves the chosen set's
+// tag in Tag; whoever shows the main window reads it and closes the chooser.
+class TitleBox : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Tag READ tag)
+
+public:
+    explicit TitleBox(const Clock &clock, QWidget *parent = nullptr);
+
+    // Empty until Okay is pressed.
+    QString tag() const;
+
+    // Closes the chooser without ending the program.
+    void closeChooser();
+
+Q_SIGNALS:
+    // The tag has just been written.
+    void okayPressed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void load(const QDate &date);
+    void dayChosen(qint16 set);
+    void sundayChosen();
+    void seasonChosen(qint16 set);
+    void okay();
+    void exitProgram();
+
+    QString m_tag;
+
+    QFrame *m_image1;
+    QPushButton *m_command1;
+    QPushButton *m_command2;
+    QLabel *m_label3;
+    QWidget *m_image2;
+    QLabel *m_label1;
+    QLabel *m_label2;
+    QGroupBox *m_frame1;
+    QRadioButton *m_option3;
+    QRadioButton *m_option4;
+    QRadioButton *m_option1;
+    QRadioButton *m_option2;
+    QGroupBox *m_frame2;
+    QRadioButton *m_option5;
+    QRadioButton *m_option6;
+    QRadioButton *m_option7;
+
+    QSvgRenderer *m_title;
+    QSvgRenderer *m_emblem;
+};

@@ -1,0 +1,447 @@
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
+#include "mainwindow/programexit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDate date)
+        : m_date(date)
+    {
+    }
+    QDate today() const override { return m_date; }
+
+private:
+    QDate m_date;
+};
+
+// A chooser started on a given date, shown and active like the real first window.
+struct Chooser
+{
+    explicit Chooser(QDate date)
+        : clock(date)
+        , box(clock)
+    {
+    }
+
+    bool open()
+    {
+        box.show();
+        return QTest::qWaitForWindowActive(&box);
+    }
+
+    template<typename T = QWidget>
+    T *get(const QString &name) const
+    {
+        T *widget = box.findChild<T *>(name);
+        if (!widget)
+            qFatal("the chooser has no %s", qPrintable(name));
+        return widget;
+    }
+
+    FixedClock clock;
+    TitleBox box;
+};
+
+const QStringList DayOptions = {"Option3", "Option4", "Option1", "Option2"};
+const QStringList SeasonOptions = {"Option5", "Option6", "Option7"};
+
+QRect fromTwips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// An option only takes clicks on its indicator and caption, not on the empty
+// rest of its rectangle.
+void click(QWidget *control)
+{
+    QPoint at = control->rect().center();
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        at = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+    }
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
+}
+
+QString caption(const QWidget *widget)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    return {};
+}
+
+} // namespace
+
+class TestTitleBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void tabOrder();
+    void loadsToday_data();
+    void loadsToday();
+    void choices_data();
+    void choices();
+    void okayHandsOverToMainWindow();
+    void keyboard_data();
+    void keyboard();
+    void endingAndClosing_data();
+    void endingAndClosing();
+
+private:
+    int m_exits = 0;
+};
+
+void TestTitleBox::initTestCase()
+{
+    // The main window is absent here; closing the chooser must not stop the test's event loops.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestTitleBox::init()
+{
+    m_exits = 0;
+    ProgramExit::setHandler([this] { ++m_exits; });
+}
+
+void TestTitleBox::cleanup()
+{
+    ProgramExit::setHandler({});
+}
+
+void TestTitleBox::window()
+{
+    Chooser c(QDate(2024, 6, 3));
+    QCOMPARE(c.box.objectName(), QStringLiteral("titlebox"));
+    QCOMPARE(c.box.windowTitle(), QStringLiteral("Beadmere     Version 3.02"));
+    QCOMPARE(c.box.pos(), QPoint(3975 / 15, 2400 / 15));
+    QCOMPARE(c.box.minimumSize(), QSize(4515 / 15, 4020 / 15));
+    QCOMPARE(c.box.maximumSize(), QSize(4515 / 15, 4020 / 15));
+
+    const Qt::WindowFlags flags = c.box.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    QVERIFY(c.box.property("Tag").isValid());
+    QVERIFY(c.box.property("Tag").toString().isEmpty());
+}
+
+void TestTitleBox::controls_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Image1") << "titlebox" << fromTwips(45, 45, 3390, 2070) << "";
+    QTest::newRow("Command1") << "titlebox" << fromTwips(3495, 60, 975, 375) << "O&kay";
+    QTest::newRow("Command2") << "titlebox" << fromTwips(3495, 525, 975, 375) << "E&xit";
+    QTest::newRow("Label3") << "titlebox" << fromTwips(3555, 1110, 795, 675) << "";
+    QTest::newRow("Image2") << "titlebox" << fromTwips(3720, 1215, 480, 480) << "";
+    QTest::newRow("Label1") << "titlebox" << fromTwips(2505, 2160, 2085, 240) << "Today's Mysteries:";
+    QTest::newRow("Label2") << "titlebox" << fromTwips(2505, 2385, 2070, 270) << "Joyful";
+    QTest::newRow("Frame1") << "titlebox" << fromTwips(30, 2160, 2415, 1830) << "Please Choose Day";
+    QTest::newRow("Option3") << "Frame1" << fromTwips(135, 240, 1815, 375) << "Monday or Thursday";
+    QTest::newRow("Option4") << "Frame1" << fromTwips(135, 600, 2055, 375) << "Tuesday or Friday";
+    QTest::newRow("Option1") << "Frame1" << fromTwips(135, 960, 2055, 375) << "Wednesday or Saturday";
+    QTest::newRow("Option2") << "Frame1" << fromTwips(135, 1320, 2055, 375) << "Sunday";
+    QTest::newRow("Frame2") << "titlebox" << fromTwips(2520, 2625, 1965, 1365) << "Liturgical Season";
+    QTest::newRow("Option5") << "Frame2" << fromTwips(120, 240, 1455, 375) << "Advent to Lent";
+    QTest::newRow("Option6") << "Frame2" << fromTwips(120, 600, 855, 375) << "Lent";
+    QTest::newRow("Option7") << "Frame2" << fromTwips(120, 960, 1575, 375) << "Easter to Advent";
+}
+
+void TestTitleBox::controls()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    // A Monday, for Label2's word.
+    Chooser c(QDate(2024, 6, 3));
+    QWidget *control = c.get(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(caption(control), text);
+
+    // The controls cannot grow, so a caption wider than its room would be cut off.
+    if (auto *option = qobject_cast<QRadioButton *>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        QVERIFY(option->fontMetrics().horizontalAdvance(text) <= room.width());
+    } else if (qobject_cast<QLabel *>(control)) {
+        QVERIFY(control->fontMetrics().horizontalAdvance(text) <= control->width());
+    }
+}
+
+void TestTitleBox::tabOrder()
+{
+    const QStringList expected = {"Command1", "Command2", "Frame1",  "Option1", "Option2", "Option3", "Option4",
+                                  "Frame2",   "Option5",  "Option6", "Option7", "Label1",  "Label2",  "Label3"};
+    Chooser c(QDate(2024, 6, 3));
+    QStringList chain;
+    for (QWidget *w = c.box.nextInFocusChain(); w != &c.box; w = w->nextInFocusChain()) {
+        if (expected.contains(w->objectName()))
+            chain << w->objectName();
+    }
+    QCOMPARE(chain, expected);
+}
+
+void TestTitleBox::loadsToday_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("okay");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Sunday") << QDate(2023, 12, 31) << "Option2" << "Choose Season" << false << "Command2";
+    QTest::newRow("Monday") << QDate(2024, 1, 1) << "Option3" << "Joyful" << true << "Command1";
+    QTest::newRow("Tuesday") << QDate(2024, 2, 27) << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Wednesday") << QDate(2024, 2, 28) << "Option1" << "Glorious" << true << "Command1";
+    QTest::newRow("Thursday") << QDate(2024, 2, 29) << "Option3" << "Joyful" << true << "Command1";
+    QTest::newRow("Friday") << QDate(2025, 3, 7) << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Saturday") << QDate(2024, 6, 8) << "Option1" << "Glorious" << true << "Command1";
+}
+
+void TestTitleBox::loadsToday()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, selected);
+    QFETCH(QString, word);
+    QFETCH(bool, okay);
+    QFETCH(QString, focus);
+
+    Chooser c(today);
+    QVERIFY(c.open());
+
+    for (const QString &day : DayOptions)
+        QCOMPARE(c.get<QRadioButton>(day)->isChecked(), day == selected);
+    auto *label2 = c.get<QLabel>("Label2");
+    QCOMPARE(label2->text(), word);
+    QVERIFY(label2->font().bold());
+    QVERIFY(label2->fontMetrics().horizontalAdvance(word) <= label2->width());
+    QCOMPARE(c.get("Command1")->isEnabled(), okay);
+
+    const bool sunday = selected == "Option2";
+    QCOMPARE(c.get("Frame2")->isEnabled(), sunday);
+    for (const QString &season : SeasonOptions) {
+        QCOMPARE(c.get(season)->isEnabled(), sunday);
+        QVERIFY(!c.get<QRadioButton>(season)->isChecked());
+    }
+
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(c.box.tag().isEmpty());
+}
+
+void TestTitleBox::choices_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("seasons");
+    QTest::addColumn<QString>("season");
+    // Empty where Okay stays disabled.
+    QTest::addColumn<QString>("tag");
+
+    const QDate sunday(2024, 6, 2);
+    const QDate monday(2024, 6, 3);
+    const QDate wednesday(2024, 6, 5);
+    const QDate friday(2024, 6, 7);
+
+    QTest::newRow("weekday as loaded, joyful") << monday << QStringList{} << "Joyful" << false << "" << "joyful";
+    QTest::newRow("weekday as loaded, sorrowful") << friday << QStringList{} << "Sorrowful" << false << "" << "sorrowful";
+    QTest::newRow("weekday as loaded, glorious") << wednesday << QStringList{} << "Glorious" << false << "" << "glorious";
+    QTest::newRow("other weekday by hand")
+        << monday << QStringList{"Option1"} << "Glorious" << false << "" << "glorious";
+    QTest::newRow("weekday, then another")
+        << wednesday << QStringList{"Option3", "Option4"} << "Sorrowful" << false << "" << "sorrowful";
+    QTest::newRow("Sunday without season") << sunday << QStringList{} << "Choose Season" << true << "" << "";
+    QTest::newRow("Sunday, Advent to Lent")
+        << sunday << QStringList{"Option5"} << "Joyful" << true << "Option5" << "joyful";
+    QTest::newRow("Sunday, Lent") << sunday << QStringList{"Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
+    QTest::newRow("Sunday, Easter to Advent")
+        << sunday << QStringList{"Option7"} << "Glorious" << true << "Option7" << "glorious";
+    QTest::newRow("Sunday, one season, then another")
+        << sunday << QStringList{"Option5", "Option7"} << "Glorious" << true << "Option7" << "glorious";
+    QTest::newRow("Sunday chosen on a weekday")
+        << monday << QStringList{"Option2"} << "Choose Season" << true << "" << "";
+    QTest::newRow("Sunday chosen on a weekday, then a season")
+        << wednesday << QStringList{"Option2", "Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
+    QTest::newRow("Sunday and Lent, then Monday or Thursday")
+        << sunday << QStringList{"Option6", "Option3"} << "Joyful" << false << "Option6" << "joyful";
+    QTest::newRow("Sunday and Easter, then Wednesday or Saturday")
+        << sunday << QStringList{"Option7", "Option1"} << "Glorious" << false << "Option7" << "glorious";
+    QTest::newRow("Sunday again after a season")
+        << sunday << QStringList{"Option5", "Option4", "Option2"} << "Choose Season" << true << "Option5" << "joyful";
+    QTest::newRow("seasons ignore clicks on a weekday")
+        << friday << QStringList{"Option5"} << "Sorrowful" << false << "" << "sorrowful";
+}
+
+void TestTitleBox::choices()
+{
+    QFETCH(QDate, today);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, word);
+    QFETCH(bool, seasons);
+    QFETCH(QString, season);
+    QFETCH(QString, tag);
+
+    Chooser c(today);
+    QVERIFY(c.open());
+    for (const QString &option : clicks)
+        click(c.get(option));
+
+    QCOMPARE(c.get<QLabel>("Label2")->text(), word);
+    QCOMPARE(c.get("Frame2")->isEnabled(), seasons);
+    for (const QString &option : SeasonOptions) {
+        QCOMPARE(c.get(option)->isEnabled(), seasons);
+        QCOMPARE(c.get<QRadioButton>(option)->isChecked(), option == season);
+    }
+
+    auto *okay = c.get<QPushButton>("Command1");
+    QCOMPARE(okay->isEnabled(), !tag.isEmpty());
+    QSignalSpy pressed(&c.box, &TitleBox::okayPressed);
+    click(okay);
+    QCOMPARE(pressed.count(), tag.isEmpty() ? 0 : 1);
+    QCOMPARE(c.box.tag(), tag);
+    QCOMPARE(m_exits, 0);
+}
+
+void TestTitleBox::okayHandsOverToMainWindow()
+{
+    Chooser c(QDate(2024, 6, 4));
+    QVERIFY(c.open());
+
+    // What the main window's start does: read the tag, then close the chooser.
+    QString seen;
+    QObject::connect(&c.box, &TitleBox::okayPressed, &c.box, [&c, &seen] {
+        seen = c.box.tag();
+        c.box.closeChooser();
+    });
+    click(c.get("Command1"));
+
+    QCOMPARE(seen, QStringLiteral("sorrowful"));
+    QVERIFY(!c.box.isVisible());
+    QCOMPARE(m_exits, 0);
+}
+
+void TestTitleBox::keyboard_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("okays");
+    QTest::addColumn<int>("exits");
+
+    const QDate sunday(2024, 6, 2);
+    const QDate monday(2024, 6, 3);
+    const Qt::KeyboardModifiers none;
+
+    QTest::newRow("Enter on Okay") << monday << "" << int(Qt::Key_Return) << none << 1 << 0;
+    QTest::newRow("Enter on a day option") << monday << "Option3" << int(Qt::Key_Enter) << none << 1 << 0;
+    QTest::newRow("Enter while Okay is disabled") << sunday << "Option2" << int(Qt::Key_Return) << none << 0 << 0;
+    QTest::newRow("Alt+K") << monday << "Option4" << int(Qt::Key_K) << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << 0;
+    QTest::newRow("Alt+X") << monday << "" << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << 1;
+    QTest::newRow("Escape") << monday << "" << int(Qt::Key_Escape) << none << 0 << 0;
+    QTest::newRow("Escape on a Sunday") << sunday << "Option2" << int(Qt::Key_Escape) << none << 0 << 0;
+}
+
+void TestTitleBox::keyboard()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, okays);
+    QFETCH(int, exits);
+
+    Chooser c(today);
+    QVERIFY(c.open());
+    if (!focus.isEmpty()) {
+        c.get(focus)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c.get(focus));
+    }
+
+    QSignalSpy pressed(&c.box, &TitleBox::okayPressed);
+    QSignalSpy finished(&c.box, &QDialog::finished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    // Access keys press their button with a short animated click.
+    QTRY_VERIFY(!c.get<QPushButton>("Command1")->isDown() && !c.get<QPushButton>("Command2")->isDown());
+
+    QCOMPARE(pressed.count(), okays);
+    QCOMPARE(m_exits, exits);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(c.box.isVisible());
+}
+
+void TestTitleBox::endingAndClosing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("Exit") << "Exit" << 1 << true;
+    QTest::newRow("close box") << "close box" << 1 << true;
+    QTest::newRow("closeChooser") << "closeChooser" << 0 << false;
+}
+
+void TestTitleBox::endingAndClosing()
+{
+    QFETCH(QString, how);
+    QFETCH(int, exits);
+    QFETCH(bool, visible);
+
+    // On a Sunday Okay is disabled, so nothing but the action itself can end the chooser.
+    Chooser c(QDate(2024, 6, 2));
+    QVERIFY(c.open());
+    QSignalSpy pressed(&c.box, &TitleBox::okayPressed);
+
+    if (how == "Exit") {
+        click(c.get("Command2"));
+    } else if (how == "close box") {
+        QCloseEvent event;
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(&c.box, &event);
+    } else {
+        c.box.closeChooser();
+    }
+
+    QCOMPARE(m_exits, exits);
+    QCOMPARE(c.box.isVisible(), visible);
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(c.box.tag().isEmpty());
+}
+
+QTEST_MAIN(TestTitleBox)
+#include "tst_titlebox.moc"

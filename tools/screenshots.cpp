@@ -1,0 +1,54 @@
+// Takes the README's screenshots with the program's own windows:
+//   beadmere_screenshots OUTDIR [MODULE_DIR]
+// Run it under Xvfb or with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR
+// gives the larger scales.
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/recitationview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget *widget, const QString &path)
+{
+    const bool ok = widget->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: beadmere_screenshots OUTDIR [MODULE_DIR]\n");
+        return 2;
+    }
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    const QString moduleDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
+    QDir().mkpath(outDir);
+
+    struct Shot { int presses; const char *tag; const char *name; };
+    const Shot shots[] = {
+        {0, "joyful", "main-start.png"},
+        {8, "joyful", "main-first-mystery.png"},
+        {25, "sorrowful", "main-mid-decade.png"},
+        {60, "glorious", "main-fifth-decade.png"},
+        {73, "joyful", "main-closing.png"},
+    };
+    bool ok = true;
+    for (const Shot &shot : shots) {
+        MainWindow window;
+        window.load(moduleDir, QString::fromLatin1(shot.tag));
+        window.show();
+        for (int i = 0; i < shot.presses; ++i)
+            window.view()->stepButton()->click();
+        QCoreApplication::processEvents();
+        ok = save(&window, QDir(outDir).filePath(QString::fromLatin1(shot.name))) && ok;
+    }
+    return ok ? 0 : 1;
+}
