@@ -1,0 +1,173 @@
+#include "helpwindow.h"
+
+#include "printing/printcommands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Positions and sizes are laid out in twips; 15 twips make one pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Only the button with the focus answers Enter (see keyPressEvent); a
+    // dialog would otherwise pick a default button for the whole window.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_printing(printing)
+{
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Beadmere Help"));
+    if (const QString emblem = QStringLiteral(":/pictures/emblem.svg"); QFile::exists(emblem))
+        setWindowIcon(QIcon(emblem));
+    setModal(true);
+    setFixedSize(4950 / 15, 3480 / 15);
+    move(3165 / 15, 2685 / 15);
+    // The layout is measured for 8.25-point "MS Sans Serif", which is not
+    // found on every system; the system's sans-serif at that size stands in.
+    QFont systemFont(QApplication::font());
+    systemFont.setPointSizeF(8.25);
+    setFont(systemFont);
+
+    auto *title = new QLabel(QStringLiteral("Beadmere Help"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(twips(135, 45, 4695, 495));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(18);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title->setLineWidth(1);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::black);
+    title->setPalette(titlePalette);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(twips(135, 615, 4725, 1845));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setTabChangesFocus(true);
+    m_text->setPlainText(openingText());
+
+    auto *interfaceButton = makeButton(this, "Command3", QStringLiteral("&Interface"), twips(120, 2520, 1455, 375));
+    auto *printingButton = makeButton(this, "Command5", QStringLiteral("Printing"), twips(1740, 2520, 1530, 375));
+    auto *preferencesButton =
+        makeButton(this, "Command4", QStringLiteral("&Preferences"), twips(3450, 2520, 1380, 375));
+    auto *printButton = makeButton(this, "Command6", QStringLiteral("&Print"), twips(120, 3000, 1095, 375));
+    auto *okayButton = makeButton(this, "Command1", QStringLiteral("O&kay, It all makes sense now!"),
+                                  twips(1320, 3000, 3495, 375));
+
+    connect(interfaceButton, &QPushButton::clicked, this, [this] { m_text->setPlainText(interfaceText()); });
+    connect(printingButton, &QPushButton::clicked, this, [this] { m_text->setPlainText(printingText()); });
+    connect(preferencesButton, &QPushButton::clicked, this,
+            [this] { m_text->setPlainText(preferencesText()); });
+    connect(printButton, &QPushButton::clicked, this, &HelpWindow::printShownText);
+    connect(okayButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(okayButton, m_text);
+    setTabOrder(m_text, interfaceButton);
+    setTabOrder(interfaceButton, preferencesButton);
+    setTabOrder(preferencesButton, printingButton);
+    setTabOrder(printingButton, printButton);
+    okayButton->setFocus();
+}
+
+void HelpWindow::run(PrintCommands &printing, QWidget *parent)
+{
+    HelpWindow window(printing, parent);
+    window.exec();
+}
+
+QString HelpWindow::openingText()
+{
+    return QStringLiteral("Click the button that answers your questions about the program.");
+}
+
+QString HelpWindow::interfaceText()
+{
+    return QStringLiteral(
+        "Beadmere keeps its window as simple as it can while still showing a great deal at once. "
+        "When the program starts, pick the day of the week and, on a Sunday, the season of the "
+        "church year, then press Okay. From then on the Amen button is the only real command: each "
+        "press leads you one step further, through every prayer of the rosary in turn. The two "
+        "small icons at the top right switch between the slim window and the full window that "
+        "shows every display. In the full window the box at the top names the set of mysteries and "
+        "the mystery you are praying, the prayer itself stands below it, and below that the picture "
+        "of the mystery sits beside a verse of scripture. The decade tracker shows where you are in "
+        "the whole rosary, the current-prayer label names the prayer you are saying, and the bead "
+        "tracker along the bottom of the window shows how far through the present decade you have "
+        "come, bead by bead.");
+}
+
+QString HelpWindow::printingText()
+{
+    return QStringLiteral(
+        "Printing is a new feature of Beadmere. The File menu offers three items that you can "
+        "print. Current Prayer prints the prayer now on show in all three languages, English, "
+        "Latin and Spanish, one after the other. Current Verse prints the scripture verse now on "
+        "show, in the single language of the verses you are reading. All Prayers prints every "
+        "prayer of the rosary in the language you are praying in now. Each item goes straight to "
+        "your default printer, without a print dialog, so a printer is needed for these commands; "
+        "when none is set up, Beadmere offers to save the page as a PDF file.");
+}
+
+QString HelpWindow::preferencesText()
+{
+    return QStringLiteral(
+        "The most important new preference is the language of the prayers: English, Latin or "
+        "Spanish. Your choice takes effect the next time you press the Amen button, so the prayer "
+        "now on show stays as it is until then. A further option decides whether the decade "
+        "tracker is visible at all. Some people find the tracker a great help, while others find "
+        "that it distracts them from their prayer, so you may hide it, or show it again, whenever "
+        "you like, at any point of the rosary.");
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+                button->click();
+            return;
+        case Qt::Key_Escape:
+            // No button cancels this window; Okay and the close box end it.
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void HelpWindow::printShownText()
+{
+    m_printing.printHelp(m_text->toPlainText());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class PrintCommands;
+class QPlainTextEdit;
+
+// The Instructions window: three help topics and a Print button. Open it
+// with exec(); it ends when its Okay button or its close box is pressed.
+class HelpWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(PrintCommands &printing, QWidget *parent = nullptr);
+
+    // Creates the window, shows it modally and destroys it once closed.
+    static void run(PrintCommands &printing, QWidget *parent);
+
+    static QString openingText();
+    static QString interfaceText();
+    static QString printingText();
+    static QString preferencesText();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void printShownText();
+
+    PrintCommands &m_printing;
+    QPlainTextEdit *m_text;
+};

@@ -1,0 +1,82 @@
+#include "help/aboutbox.h"
+#include "modalwatch.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestAboutBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void labels();
+    void labelsShowTheirWholeText_data();
+    void labelsShowTheirWholeText();
+    void okayCloses();
+};
+
+void TestAboutBox::labels()
+{
+    AboutBox box;
+    QCOMPARE(box.objectName(), QStringLiteral("About"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Beadmere 3.02"));
+    QVERIFY(box.isModal());
+    QCOMPARE(box.size(), QSize(231, 206));
+
+    const QString notice = box.findChild<QLabel *>(QStringLiteral("Label3"))->text();
+    const qsizetype bang = notice.indexOf(QLatin1Char('!'));
+    QVERIFY(bang > 0);
+    QCOMPARE(notice.mid(bang, 4).left(3), QStringLiteral("!  "));
+    QVERIFY(notice.at(bang + 3) != QLatin1Char(' '));
+
+    const QString credits = box.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    for (const QString &part : {QStringLiteral("Beadmere 3.02"), QStringLiteral("World English Bible"),
+                                QStringLiteral("Reina-Valera 1909"), QStringLiteral("public domain"),
+                                QStringLiteral("pictures"), QString::fromLatin1(kContactAddress)})
+        QVERIFY2(credits.contains(part), qPrintable(part));
+
+    QCOMPARE(box.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QString::fromLatin1(kWebAddress));
+    QVERIFY(box.findChild<QLabel *>(QStringLiteral("Image2")));
+    QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Okay"));
+}
+
+void TestAboutBox::labelsShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("notice") << "Label3";
+    QTest::newRow("credits") << "Label2";
+    QTest::newRow("web address") << "Label1";
+}
+
+void TestAboutBox::labelsShowTheirWholeText()
+{
+    QFETCH(QString, name);
+    AboutBox box;
+    const QLabel *label = box.findChild<QLabel *>(name);
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(QPoint(), label->size()), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+        label->text());
+    QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+             qPrintable(QStringLiteral("%1x%2 needed").arg(needed.width()).arg(needed.height())));
+}
+
+void TestAboutBox::okayCloses()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    auto focused = std::make_shared<QString>();
+    whenModalOpens(QStringLiteral("About"), [focused](QWidget *box) {
+        if (QWidget *focus = QApplication::focusWidget())
+            *focused = focus->objectName();
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    AboutBox::run(&mainWindow);
+
+    QCOMPARE(*focused, QStringLiteral("Command1"));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(mainWindow.findChildren<AboutBox *>().isEmpty());
+}
+
+QTEST_MAIN(TestAboutBox)
+#include "tst_helpaboutbox.moc"

@@ -1,0 +1,225 @@
+#include "help/helpwindow.h"
+#include "modalwatch.h"
+#include "printing/printcommands.h"
+#include "printing/recordingprintdevice.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void window();
+    void topics_data();
+    void topics();
+    void printsShownText_data();
+    void printsShownText();
+    void keyboard();
+    void closing_data();
+    void closing();
+
+private:
+    QPushButton *button(const char *name) const;
+    QString shownText() const;
+
+    PrintCommands m_commands;
+    QList<std::shared_ptr<RecordingPrintDevice>> m_devices;
+    std::unique_ptr<HelpWindow> m_help;
+};
+
+void TestHelpWindow::init()
+{
+    m_devices.clear();
+    m_commands.setDeviceFactory([this] {
+        m_devices << std::make_shared<RecordingPrintDevice>();
+        return m_devices.constLast();
+    });
+    m_help = std::make_unique<HelpWindow>(m_commands);
+    m_help->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_help.get()));
+}
+
+void TestHelpWindow::cleanup()
+{
+    m_help.reset();
+}
+
+QPushButton *TestHelpWindow::button(const char *name) const
+{
+    return m_help->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+QString TestHelpWindow::shownText() const
+{
+    return m_help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText();
+}
+
+void TestHelpWindow::window()
+{
+    QCOMPARE(m_help->objectName(), QStringLiteral("Help"));
+    QCOMPARE(m_help->windowTitle(), QStringLiteral("Beadmere Help"));
+    QVERIFY(m_help->isModal());
+    QCOMPARE(m_help->size(), QSize(330, 232));
+    QCOMPARE(shownText(), QStringLiteral("Click the button that answers your questions about the program."));
+    QCOMPARE(QApplication::focusWidget(), button("Command1"));
+    for (QPushButton *each : m_help->findChildren<QPushButton *>())
+        QVERIFY2(!each->isDefault(), qPrintable(each->objectName()));
+
+    const struct
+    {
+        const char *name;
+        QString text;
+    } buttons[] = {
+        {"Command3", "&Interface"},
+        {"Command5", "Printing"},
+        {"Command4", "&Preferences"},
+        {"Command6", "&Print"},
+        {"Command1", "O&kay, It all makes sense now!"},
+    };
+    for (const auto &expected : buttons) {
+        QPushButton *found = button(expected.name);
+        QVERIFY2(found, expected.name);
+        QCOMPARE(found->text(), expected.text);
+        // Every caption fits its button.
+        QVERIFY2(found->fontMetrics().horizontalAdvance(QString(found->text()).remove(QLatin1Char('&')))
+                     < found->width(),
+                 expected.name);
+    }
+}
+
+void TestHelpWindow::topics_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Interface") << "Command3" << HelpWindow::interfaceText();
+    QTest::newRow("Printing") << "Command5" << HelpWindow::printingText();
+    QTest::newRow("Preferences") << "Command4" << HelpWindow::preferencesText();
+}
+
+void TestHelpWindow::topics()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    // From another topic first, so the text is replaced rather than added to.
+    QTest::mouseClick(button(name == QLatin1String("Command3") ? "Command4" : "Command3"), Qt::LeftButton);
+    QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+    QCOMPARE(shownText(), text);
+
+    auto *edit = m_help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // Each topic is longer than the box shows at once.
+    QTRY_VERIFY(edit->verticalScrollBar()->maximum() > 0);
+}
+
+void TestHelpWindow::printsShownText_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("opening text") << QString() << HelpWindow::openingText();
+    QTest::newRow("Interface") << "Command3" << HelpWindow::interfaceText();
+    QTest::newRow("Preferences") << "Command4" << HelpWindow::preferencesText();
+}
+
+void TestHelpWindow::printsShownText()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, text);
+
+    if (!topic.isEmpty())
+        QTest::mouseClick(button(qPrintable(topic)), Qt::LeftButton);
+    QTest::mouseClick(button("Command6"), Qt::LeftButton);
+
+    QCOMPARE(m_devices.size(), 1);
+    const RecordingPrintDevice &device = *m_devices.constFirst();
+    QVERIFY(device.ended());
+    const QStringList lines = device.lines();
+    QCOMPARE(lines.mid(0, 3), (QStringList{"", "Beadmere Help", ""}));
+    // Word-wrapped, every line starting with a blank and no blank lost.
+    QCOMPARE(lines.mid(3).join(QString()), QLatin1Char(' ') + text);
+    const QStringList operations = device.operations();
+    QCOMPARE(operations.mid(0, 4), (QStringList{"endline", "size 12", "font Arial", "bold on"}));
+    QVERIFY(operations.contains(QStringLiteral("size 10")));
+    QCOMPARE(operations.constLast(), QStringLiteral("end"));
+    // Printing leaves the text on show.
+    QCOMPARE(shownText(), text);
+}
+
+// "&Preferences" and "&Print" share Alt+P: the key moves the focus between
+// them and presses neither.
+void TestHelpWindow::keyboard()
+{
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Text1", "Command3", "Command4", "Command5", "Command6", "Command1"}));
+
+    QTest::keyClick(m_help.get(), Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), button("Command4"));
+    QTest::keyClick(m_help.get(), Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), button("Command6"));
+    QCOMPARE(shownText(), HelpWindow::openingText());
+    QVERIFY(m_devices.isEmpty());
+
+    QTest::keyClick(m_help.get(), Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(shownText(), HelpWindow::interfaceText());
+
+    // Enter presses the button with the focus and nothing else: there is no
+    // default button, and no button cancels the window.
+    button("Command4")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(shownText(), HelpWindow::preferencesText());
+    m_help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(shownText(), HelpWindow::preferencesText());
+    QVERIFY(m_help->isVisible());
+    QVERIFY(m_devices.isEmpty());
+}
+
+void TestHelpWindow::closing_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Okay button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestHelpWindow::closing()
+{
+    QFETCH(bool, closeBox);
+
+    m_help.reset();
+    QWidget mainWindow;
+    mainWindow.show();
+    auto modal = std::make_shared<QPointer<QWidget>>();
+    auto opened = std::make_shared<bool>(false);
+    whenModalOpens(QStringLiteral("Help"), [modal, opened, closeBox](QWidget *help) {
+        *opened = true;
+        *modal = help;
+        if (closeBox)
+            help->close();
+        else
+            QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    HelpWindow::run(m_commands, &mainWindow);
+
+    // It was modal over the main window, and is gone now.
+    QVERIFY(*opened);
+    QVERIFY(*modal == nullptr);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(mainWindow.findChildren<HelpWindow *>().isEmpty());
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
