@@ -6,8 +6,10 @@ LineWidget::LineWidget(QPoint from, QPoint to, QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QRect bounds = QRect(from, to).normalized();
-    setGeometry(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    // Both ends belong to the line.
+    const QRect bounds(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                       QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y())));
+    setGeometry(bounds);
     m_from = from - bounds.topLeft();
     m_to = to - bounds.topLeft();
 }

@@ -30,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildMainMenu(menuBar());
 
     const QRect client = Twips::rect(2805, 1920, 5940, 5850);
+    m_view->resize(client.size());
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
     move(client.topLeft());
 
@@ -48,18 +49,22 @@ void MainWindow::load(const QString &appDir, const QString &tag, const std::func
 {
     m_sequencer.StartRecitation(appDir, tag, closeChooser);
     if (!m_module.isOpen()) {
-        // Said once the window is on screen, so the message has its parent.
+        // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
     }
 }
 
 void MainWindow::reportMissingModule()
 {
-    QMessageBox::warning(this, QStringLiteral("Beadmere"),
-                         QStringLiteral("The scripture verse module \"%1\" could not be opened: %2.\n\n"
-                                        "The prayers will be shown without verses.")
-                             .arg(QDir::toNativeSeparators(m_sequencer.defaultModulePath()),
-                                  m_module.errorString()));
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Beadmere"),
+                                QStringLiteral("The scripture verse module \"%1\" could not be opened: %2.\n\n"
+                                               "The prayers will be shown without verses.")
+                                    .arg(QDir::toNativeSeparators(m_sequencer.defaultModulePath()),
+                                         m_module.errorString()),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("missingModuleMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::step()

@@ -1,15 +1,14 @@
 #include "recitationview.h"
 
+#include "framebox.h"
 #include "picturewidget.h"
 #include "shapewidget.h"
-#include "trackercolours.h"
 #include "twips.h"
 #include "uifonts.h"
 #include "linewidget.h"
 #include "recitation/catalogue.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,19 +46,11 @@ RecitationView::RecitationView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("clientArea"));
-    // Frames draw their caption on the border line, so the small tracker
-    // frames keep their whole height for the beads.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em;"
-        " background-color: palette(window); }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0 2px; }"));
     // Widgets created later lie above earlier ones, so the build order is the
     // stacking order, bottom first.
     buildDecadeTrackerBottom();
     buildDrawnControls();
     buildWindowedControls();
-    applyTrackerColours();
     fitCaptions();
 }
 
@@ -160,9 +151,8 @@ void RecitationView::buildDrawnControls()
 
 void RecitationView::buildDecadeFrame()
 {
-    m_decadeFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("framedecade"));
+    m_decadeFrame = add(new FrameBox(QStringLiteral("Decade 0"), this), QStringLiteral("framedecade"));
     m_decadeFrame->setGeometry(Twips::rect(120, 5160, 5655, 615));
-    m_decadeFrame->setAutoFillBackground(true);
     QWidget *frame = m_decadeFrame;
 
     addLine(QStringLiteral("Line2"), 615, 345, 855, 345, frame);
@@ -181,10 +171,8 @@ void RecitationView::buildDecadeFrame()
 
 void RecitationView::buildIntroFrame()
 {
-    m_introFrame = add(new QGroupBox(QStringLiteral("Decade 0"), this), QStringLiteral("frameintro"));
+    m_introFrame = add(new FrameBox(QStringLiteral("Decade 0"), this), QStringLiteral("frameintro"));
     m_introFrame->setGeometry(Twips::rect(120, 5160, 5670, 615));
-    // Opaque, so that it hides the decade frame lying under it.
-    m_introFrame->setAutoFillBackground(true);
     QWidget *frame = m_introFrame;
 
     addShape(QStringLiteral("shpa1"), kOval, Twips::rect(1125, 240, 495, 255), frame);
@@ -224,9 +212,8 @@ void RecitationView::buildWindowedControls()
     m_stepButton->setGeometry(Twips::rect(120, 120, 855, 585));
     m_stepButton->setAutoDefault(false);
 
-    auto *mysteryFrame = add(new QGroupBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
+    auto *mysteryFrame = add(new FrameBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
     mysteryFrame->setGeometry(Twips::rect(1080, 0, 3735, 735));
-    mysteryFrame->setAutoFillBackground(true);
     QLabel *mystery = addLabel(QStringLiteral("lblmystery"), Twips::rect(120, 240, 3495, 375), mysteryFrame);
     makePaperWhite(mystery);
     giveSingleBorder(mystery);
@@ -240,15 +227,6 @@ void RecitationView::buildWindowedControls()
     start->setFocusPolicy(Qt::TabFocus);
 
     setTabOrder(m_stepButton, start);
-}
-
-void RecitationView::applyTrackerColours()
-{
-    const TrackerColours colours = TrackerColours::fromPalette(palette());
-    for (QWidget *widget : std::as_const(m_controls)) {
-        if (auto *shape = qobject_cast<ShapeWidget *>(widget))
-            shape->setColours(colours.lit, colours.unlit);
-    }
 }
 
 void RecitationView::fitCaptions()
@@ -266,9 +244,7 @@ void RecitationView::fitCaptions()
 
 void RecitationView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
-        applyTrackerColours();
-    else if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange)
         fitCaptions();
     QWidget::changeEvent(event);
 }
@@ -285,7 +261,7 @@ void RecitationView::setCaption(const QString &name, const QString &caption)
         label->setText(caption);
     else if (auto *button = qobject_cast<QPushButton *>(widget))
         button->setText(caption);
-    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+    else if (auto *frame = qobject_cast<FrameBox *>(widget))
         frame->setTitle(caption);
 }
 

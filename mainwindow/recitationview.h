@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
-class QGroupBox;
+class FrameBox;
 class QLabel;
 class QPushButton;
 class PictureWidget;
@@ -29,8 +29,8 @@ public:
     QPushButton *stepButton() const { return m_stepButton; }
     PictureWidget *expandedIcon() const { return m_expandedIcon; }
     PictureWidget *smallIcon() const { return m_smallIcon; }
-    QGroupBox *introFrame() const { return m_introFrame; }
-    QGroupBox *decadeFrame() const { return m_decadeFrame; }
+    FrameBox *introFrame() const { return m_introFrame; }
+    FrameBox *decadeFrame() const { return m_decadeFrame; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -48,7 +48,6 @@ private:
     void buildDecadeFrame();
     void buildIntroFrame();
     void buildWindowedControls();
-    void applyTrackerColours();
     void fitCaptions();
 
     QHash<QString, QWidget *> m_controls;
@@ -56,6 +55,6 @@ private:
     QPushButton *m_stepButton = nullptr;
     PictureWidget *m_expandedIcon = nullptr;
     PictureWidget *m_smallIcon = nullptr;
-    QGroupBox *m_introFrame = nullptr;
-    QGroupBox *m_decadeFrame = nullptr;
+    FrameBox *m_introFrame = nullptr;
+    FrameBox *m_decadeFrame = nullptr;
 };

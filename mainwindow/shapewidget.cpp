@@ -1,5 +1,7 @@
 #include "shapewidget.h"
 
+#include "trackercolours.h"
+
 #include <QPainter>
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget *parent)
@@ -21,13 +23,6 @@ void ShapeWidget::setFilled(bool filled)
     update();
 }
 
-void ShapeWidget::setColours(const QColor &lit, const QColor &unlit)
-{
-    m_litColour = lit;
-    m_unlitColour = unlit;
-    update();
-}
-
 void ShapeWidget::setLit(bool lit)
 {
     if (m_lit == lit)
@@ -38,6 +33,13 @@ void ShapeWidget::setLit(bool lit)
 
 QColor ShapeWidget::fillColour() const
 {
+    const QPalette &current = palette();
+    if (current.cacheKey() != m_paletteKey) {
+        const TrackerColours colours = TrackerColours::fromPalette(current);
+        m_litColour = colours.lit;
+        m_unlitColour = colours.unlit;
+        m_paletteKey = current.cacheKey();
+    }
     return m_lit ? m_litColour : m_unlitColour;
 }
 

@@ -18,7 +18,6 @@ public:
     void setBorder(Border border);
     // An empty shape shows only its border.
     void setFilled(bool filled);
-    void setColours(const QColor &lit, const QColor &unlit);
 
     bool isLit() const { return m_lit; }
     void setLit(bool lit);
@@ -34,6 +33,8 @@ private:
     Border m_border = Border::WindowText;
     bool m_filled = true;
     bool m_lit = false;
-    QColor m_litColour;
-    QColor m_unlitColour;
+    // Colours follow the palette, worked out again when it changes.
+    mutable qint64 m_paletteKey = -1;
+    mutable QColor m_litColour;
+    mutable QColor m_unlitColour;
 };

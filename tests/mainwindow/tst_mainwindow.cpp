@@ -1,0 +1,399 @@
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
+#include "mainwindow/framebox.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programexit.h"
+#include "mainwindow/recitationview.h"
+#include "mainwindow/shapewidget.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/trackercolours.h"
+#include "modulefixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDate date) : m_date(date) {}
+    QDate today() const override { return m_date; }
+
+private:
+    QDate m_date;
+};
+
+QRect twips(int l, int t, int w, int h)
+{
+    return QRect(l / 15, t / 15, w / 15, h / 15);
+}
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void geometry_data();
+    void geometry();
+    void stacking_data();
+    void stacking();
+    void lookAtStart();
+    void menuBar_data();
+    void menuBar();
+    void trackerColoursStandApart_data();
+    void trackerColoursStandApart();
+    void paperLabelsStayDarkOnWhite();
+    void missingModuleIsReportedOnce();
+    void wholeRecitationFromTheChooser();
+    void closeBoxEndsTheProgram();
+
+private:
+    QTemporaryDir m_dir;
+    int m_exits = 0;
+};
+
+void TestMainWindow::init()
+{
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
+    m_exits = 0;
+    ProgramExit::setHandler([this] { ++m_exits; });
+}
+
+void TestMainWindow::cleanup()
+{
+    ProgramExit::setHandler({});
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        delete w.data();
+}
+
+void TestMainWindow::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+
+    const struct { const char *name; QRect rect; } rows[] = {
+        {"Command1", twips(120, 120, 855, 585)},       {"Label2", twips(90, 90, 915, 645)},
+        {"Frame2", twips(1080, 0, 3735, 735)},         {"lblmystery", twips(120, 240, 3495, 375)},
+        {"Image1", twips(5040, 240, 375, 375)},        {"Image2", twips(5400, 240, 375, 375)},
+        {"lblprayer", twips(0, 840, 5895, 1695)},      {"imgGuadalupe", twips(60, 2610, 1890, 2505)},
+        {"imgAnnunciation", twips(75, 2580, 1815, 2535)}, {"imgCoronation", twips(75, 2580, 1815, 2535)},
+        {"lblExtra", twips(2040, 2640, 3735, 1695)},   {"lblblock", twips(45, 2535, 1935, 2775)},
+        {"block2", twips(2085, 4440, 1545, 675)},      {"Label1", twips(4680, 4560, 1095, 255)},
+        {"lblprayerid", twips(2850, 4770, 2940, 495)}, {"Shape1", twips(2205, 4560, 915, 420)},
+        {"dec1", twips(2700, 4515, 360, 105)},         {"dec2", twips(2280, 4515, 360, 105)},
+        {"dec3", twips(2160, 4620, 105, 315)},         {"dec4", twips(2295, 4920, 360, 105)},
+        {"dec5", twips(2700, 4920, 360, 105)},         {"dec0", twips(3180, 4740, 390, 105)},
+        {"dec0b", twips(3270, 4650, 120, 285)},        {"dec0c", twips(3285, 4710, 105, 165)},
+        {"Line10", QRect(208, 319, 23, 1)},
+        {"frameintro", twips(120, 5160, 5670, 615)},   {"framedecade", twips(120, 5160, 5655, 615)},
+        {"shpcv", twips(660, 180, 135, 375)},          {"shpch", twips(405, 300, 495, 135)},
+        {"shpa1", twips(1125, 240, 495, 255)},         {"shpa4", twips(2805, 240, 375, 255)},
+        {"Line23", QRect(44, 26, 1, 10)},              {"Line4", QRect(178, 24, 9, 1)},
+        {"shp0", twips(135, 225, 495, 255)},           {"shp1", twips(855, 225, 375, 255)},
+        {"shp10", twips(5175, 225, 375, 255)},         {"Line1_0", QRect(81, 23, 9, 1)},
+        {"Line2", QRect(41, 23, 17, 1)},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.rect;
+}
+
+void TestMainWindow::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+
+    MainWindow window;
+    QWidget *control = window.view()->control(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->objectName(), name);
+    QCOMPARE(control->geometry(), rect);
+    QCOMPARE(window.view()->size(), QSize(396, 390));
+}
+
+void TestMainWindow::stacking_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+
+    const char *pairs[][2] = {
+        {"imgGuadalupe", "imgAnnunciation"}, {"frameintro", "framedecade"}, {"Frame2", "Command1"},
+        {"Command1", "framedecade"},         {"Command1", "Label2"},        {"framedecade", "block2"},
+        {"block2", "lblblock"},              {"lblblock", "imgFinding"},    {"imgAgony", "dec0c"},
+        {"dec0c", "dec3"},                   {"dec2", "Label2"},            {"Label2", "lblprayerid"},
+        {"Image1", "lblExtra"},              {"lblprayer", "Shape1"},       {"Shape1", "dec0"},
+        {"dec0b", "Line10"},                 {"Line7", "shpch"},            {"shpch", "shpcv"},
+        {"shpcv", "Line6"},                  {"Line3", "shpa4"},            {"shpa2", "shpa1"},
+        {"shp0", "shp1"},                    {"shp1", "Line1_0"},           {"Line1_0", "shp2"},
+        {"shp10", "Line1_1"},                {"Line1_8", "Line2"},
+    };
+    for (const auto &pair : pairs)
+        QTest::newRow(qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(pair[0]), QLatin1String(pair[1]))))
+            << QString::fromLatin1(pair[0]) << QString::fromLatin1(pair[1]);
+}
+
+void TestMainWindow::stacking()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+
+    MainWindow window;
+    QWidget *a = window.view()->control(upper);
+    QWidget *b = window.view()->control(lower);
+    QVERIFY(a && b);
+    QCOMPARE(a->parentWidget(), b->parentWidget());
+    const QObjectList siblings = a->parentWidget()->children();
+    QVERIFY(siblings.indexOf(a) > siblings.indexOf(b));
+}
+
+void TestMainWindow::lookAtStart()
+{
+    MainWindow window;
+    window.load(m_dir.path(), QStringLiteral("joyful"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RecitationView *view = window.view();
+
+    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Beadmere 3.02"));
+    QCOMPARE(view->stepButton()->text(), QStringLiteral("&Begin"));
+    QCOMPARE(QApplication::focusWidget(), view->stepButton());
+    QCOMPARE(qobject_cast<FrameBox *>(view->control(QStringLiteral("Frame2")))->title(),
+             QStringLiteral("Joyful Mysteries"));
+    QVERIFY(view->control(QStringLiteral("frameintro"))->isVisible());
+    QVERIFY(view->control(QStringLiteral("imgGuadalupe"))->isVisible());
+    QVERIFY(!view->control(QStringLiteral("imgAnnunciation"))->isVisible());
+    QVERIFY(!view->control(QStringLiteral("lblblock"))->isVisible());
+    QVERIFY(!view->control(QStringLiteral("block2"))->isVisible());
+    for (const char *name : {"dec0", "dec0b", "dec0c"})
+        QVERIFY(static_cast<ShapeWidget *>(view->control(QLatin1String(name)))->isLit());
+    for (const char *name : {"dec1", "shpcv", "shpa1", "shp0", "shp10"})
+        QVERIFY(!static_cast<ShapeWidget *>(view->control(QLatin1String(name)))->isLit());
+
+    // Only the step button and, while it shows, the start picture take the focus.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view->control(QStringLiteral("imgGuadalupe")));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view->stepButton());
+}
+
+void TestMainWindow::menuBar_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    const QKeySequence none;
+    QTest::newRow("mnucprayer") << "mnucprayer" << "Print Current Prayer" << true << none;
+    QTest::newRow("mnuaprayers") << "mnuaprayers" << "Print All Prayers" << true << none;
+    QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << true << none;
+    QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true << none;
+    QTest::newRow("mnuopen") << "mnuopen" << "Open" << true << none;
+    QTest::newRow("mnudscript") << "mnudscript" << "Default" << false << none;
+    QTest::newRow("mnuExpanded") << "mnuExpanded" << "&Expanded View" << false << QKeySequence(QStringLiteral("Ctrl+E"));
+    QTest::newRow("mnuSmall") << "mnuSmall" << "&Small View" << true << QKeySequence(QStringLiteral("Ctrl+S"));
+    QTest::newRow("mnulanguage") << "mnulanguage" << "Prayer &Language" << true << none;
+    QTest::newRow("mnuEnglish") << "mnuEnglish" << "&English" << false << none;
+    QTest::newRow("mnuLatin") << "mnuLatin" << "&Latin" << true << none;
+    QTest::newRow("mnuSpanish") << "mnuSpanish" << "&Spanish" << true << none;
+    QTest::newRow("mnudec") << "mnudec" << "&DecadeTracker" << true << none;
+    QTest::newRow("mnuActive") << "mnuActive" << "&Active" << false << none;
+    QTest::newRow("mnuInactive") << "mnuInactive" << "&Inactive" << true << none;
+    QTest::newRow("mnuInstructions") << "mnuInstructions" << "&Instructions" << true << none;
+    QTest::newRow("mnuAbout") << "mnuAbout" << "&About" << true << none;
+}
+
+void TestMainWindow::menuBar()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    QFETCH(QKeySequence, shortcut);
+
+    MainWindow window;
+    QAction *item = window.menuItem(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->shortcut(), shortcut);
+}
+
+void TestMainWindow::trackerColoursStandApart_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    QPalette grey;
+    grey.setColor(QPalette::Button, QColor(0x80, 0x80, 0x80));
+    grey.setColor(QPalette::Highlight, QColor(0x88, 0x88, 0x88));
+    QTest::newRow("default light") << QApplication::palette();
+    QTest::newRow("dark") << dark;
+    QTest::newRow("highlight like the buttons") << grey;
+}
+
+void TestMainWindow::trackerColoursStandApart()
+{
+    QFETCH(QPalette, palette);
+    const TrackerColours colours = TrackerColours::fromPalette(palette);
+    QVERIFY2(TrackerColours::contrastRatio(colours.lit, colours.unlit) >= 3.0,
+             qPrintable(colours.lit.name() + QLatin1Char('/') + colours.unlit.name()));
+
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    MainWindow window;
+    auto *bead = static_cast<ShapeWidget *>(window.view()->control(QStringLiteral("shp3")));
+    QCOMPARE(bead->fillColour(), colours.unlit);
+    bead->setLit(true);
+    QCOMPARE(bead->fillColour(), colours.lit);
+
+    QApplication::setPalette(before);
+}
+
+void TestMainWindow::paperLabelsStayDarkOnWhite()
+{
+    MainWindow window;
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    window.setPalette(dark);
+    for (const char *name : {"lblprayer", "lblmystery"}) {
+        QWidget *label = window.view()->control(QLatin1String(name));
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+}
+
+void TestMainWindow::missingModuleIsReportedOnce()
+{
+    QTemporaryDir empty;
+    MainWindow window;
+    window.load(empty.path(), QStringLiteral("glorious"));
+    window.show();
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = window.findChild<QMessageBox *>(QStringLiteral("missingModuleMessage"))));
+    QTRY_VERIFY(box->isVisible());
+    const QString message = box->text();
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QVERIFY(message.contains(empty.filePath(QStringLiteral("default.bsm"))));
+    QVERIFY(message.contains(QStringLiteral("without verses")));
+    box->accept();
+
+    for (int p = 1; p <= 74; ++p)
+        QTest::mouseClick(window.view()->stepButton(), Qt::LeftButton);
+    QCOMPARE(qobject_cast<QLabel *>(window.view()->control(QStringLiteral("lblprayerid")))->text(),
+             QStringLiteral("Sign of the Cross"));
+    QCOMPARE(m_exits, 0);
+}
+
+void TestMainWindow::wholeRecitationFromTheChooser()
+{
+    // A Tuesday: the Sorrowful mysteries are chosen already.
+    const FixedClock tuesday(QDate(2026, 12, 15));
+    TitleBox *chooser = startBeadmere(tuesday, m_dir.path());
+    QVERIFY(QTest::qWaitForWindowExposed(chooser));
+    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    auto *form1 = qobject_cast<MainWindow *>(topLevel(QStringLiteral("Form1")));
+    QVERIFY(form1);
+    QVERIFY(!topLevel(QStringLiteral("titlebox")));
+    RecitationView *view = form1->view();
+    auto caption = [view](const char *name) {
+        return qobject_cast<QLabel *>(view->control(QLatin1String(name)))->text();
+    };
+    auto lit = [view](const char *name) {
+        return static_cast<ShapeWidget *>(view->control(QLatin1String(name)))->isLit();
+    };
+    auto shown = [view](const char *name) { return view->control(QLatin1String(name))->isVisible(); };
+
+    for (int p = 1; p <= 74; ++p) {
+        QTest::mouseClick(view->stepButton(), Qt::LeftButton);
+        switch (p) {
+        case 1:
+            QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
+            QCOMPARE(view->stepButton()->text(), QStringLiteral("&Amen"));
+            QVERIFY(lit("shpcv") && lit("shpch"));
+            break;
+        case 7:
+            QVERIFY(!shown("frameintro"));
+            QVERIFY(shown("framedecade"));
+            QVERIFY(lit("shp0"));
+            QCOMPARE(caption("lblExtra"), QString());
+            break;
+        case 8:
+            QCOMPARE(caption("lblmystery"), QStringLiteral("The Agony in the Garden"));
+            QVERIFY(shown("imgAgony"));
+            QVERIFY(!shown("imgGuadalupe"));
+            QVERIFY(lit("dec1") && !lit("dec0") && !lit("dec0b") && !lit("dec0c"));
+            QCOMPARE(qobject_cast<FrameBox *>(view->control(QStringLiteral("framedecade")))->title(),
+                     QStringLiteral("Decade  1"));
+            QCOMPARE(caption("lblExtra"), QStringLiteral("line 71"));
+            break;
+        case 21:
+            QVERIFY(!shown("imgAgony"));
+            QVERIFY(shown("imgScourging"));
+            break;
+        case 25:
+            QCOMPARE(caption("lblprayerid"), QStringLiteral("Hail Mary"));
+            QVERIFY(lit("shp4") && !lit("shp3"));
+            QCOMPARE(caption("lblExtra"), QStringLiteral("line 88"));
+            break;
+        case 73:
+            QCOMPARE(caption("lblprayerid"), QStringLiteral("Hail Holy Queen"));
+            QCOMPARE(caption("lblmystery"), QString());
+            QVERIFY(shown("imgCrucifixion"));
+            QVERIFY(lit("dec5"));
+            break;
+        case 74:
+            QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
+            QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
+            break;
+        }
+    }
+    QCOMPARE(m_exits, 0);
+    QTest::mouseClick(view->stepButton(), Qt::LeftButton);
+    QCOMPARE(m_exits, 1);
+    QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
+}
+
+void TestMainWindow::closeBoxEndsTheProgram()
+{
+    MainWindow window;
+    window.load(m_dir.path(), QStringLiteral("joyful"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.close();
+    QCOMPARE(m_exits, 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

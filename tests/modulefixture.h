@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A verse module whose line n reads "<tag> n", CR LF ended.
+inline bool writeNumberedModule(const QString &path, int lines, const QByteArray &tag = "line")
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int n = 1; n <= lines; ++n)
+        file.write(tag + ' ' + QByteArray::number(n) + "\r\n");
+    return true;
+}
