@@ -1,13 +1,21 @@
 #include "mainwindow.h"
 
 #include "mainmenu.h"
+#include "optionscommands.h"
+#include "picturewidget.h"
 #include "programexit.h"
 #include "recitationview.h"
 #include "twips.h"
 #include "uifonts.h"
+#include "viewcommands.h"
+#include "help/aboutbox.h"
+#include "help/helpwindow.h"
+#include "printing/printcommands.h"
+#include "verses/modulecommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,7 +43,62 @@ MainWindow::MainWindow(QWidget *parent)
     move(client.topLeft());
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
+    connectCommands();
     m_view->stepButton()->setFocus();
+}
+
+void MainWindow::connectCommands()
+{
+    m_print = new PrintCommands(this);
+    m_views = new ViewCommands(*this);
+    m_options = new OptionsCommands(*this);
+    m_modules = new ModuleCommands(m_module, m_sequencer.state(), menuItem(QStringLiteral("mnudscript")), this);
+
+    auto on = [this](const char *item, auto handler) {
+        connect(menuItem(QLatin1String(item)), &QAction::triggered, this, handler);
+    };
+    on("mnucprayer", [this] {
+        const QString shown = qobject_cast<QLabel *>(m_view->control(QStringLiteral("lblprayer")))->text();
+        m_print->printCurrentPrayer(shown, m_sequencer.state().prayers, m_options->menuLanguage());
+    });
+    on("mnuaprayers", [this] { m_print->printAllPrayers(m_sequencer.state().prayers); });
+    on("mnucverse", [this] {
+        m_print->printCurrentVerse(qobject_cast<QLabel *>(m_view->control(QStringLiteral("lblExtra")))->text());
+    });
+    on("mnuExit", [] { ProgramExit::endNow(); });
+
+    on("mnuopen", [this] { m_modules->open(); });
+    on("mnudscript", [this] { m_modules->useDefault(); });
+
+    on("mnuExpanded", [this] { m_views->ShowExpandedView(); });
+    on("mnuSmall", [this] { m_views->ShowSmallView(); });
+    connect(m_view->expandedIcon(), &PictureWidget::clicked, m_views, &ViewCommands::ShowExpandedView);
+    connect(m_view->smallIcon(), &PictureWidget::clicked, m_views, &ViewCommands::ShowSmallView);
+
+    on("mnuEnglish", [this] { m_options->chooseLanguage(PrayerLanguage::English); });
+    on("mnuLatin", [this] { m_options->chooseLanguage(PrayerLanguage::Latin); });
+    on("mnuSpanish", [this] { m_options->chooseLanguage(PrayerLanguage::Spanish); });
+    on("mnuActive", [this] { m_options->setDecadeTrackerActive(true); });
+    on("mnuInactive", [this] { m_options->setDecadeTrackerActive(false); });
+
+    on("mnuInstructions", [this] { HelpWindow::run(*m_print, this); });
+    on("mnuAbout", [this] { AboutBox::run(this); });
+}
+
+int MainWindow::outerHeightTwips() const
+{
+    const int client = m_view->height();
+    if (m_outerTwips >= 0 && Twips::toPixels(m_outerTwips - NominalDecorationTwips) == client)
+        return m_outerTwips;
+    return client * Twips::perPixel + NominalDecorationTwips;
+}
+
+void MainWindow::setOuterHeightTwips(int twips)
+{
+    const int client = qMax(0, Twips::toPixels(twips - NominalDecorationTwips));
+    m_outerTwips = twips;
+    resize(width(), height() - m_view->height() + client);
+    m_view->resize(m_view->width(), client);
 }
 
 MainWindow::~MainWindow() = default;

@@ -6,8 +6,12 @@
 #include <QMainWindow>
 #include <functional>
 
+class ModuleCommands;
+class OptionsCommands;
+class PrintCommands;
 class QAction;
 class RecitationView;
+class ViewCommands;
 
 // Form1: the window that shows the recitation. It owns the recitation record
 // and the one open verse module, and hands its menu commands to the classes
@@ -28,6 +32,16 @@ public:
     QAction *menuItem(const QString &name) const;
     Sequencer &sequencer() { return m_sequencer; }
     VerseModule &verseModule() { return m_module; }
+    PrintCommands &printCommands() { return *m_print; }
+    OptionsCommands &optionsCommands() { return *m_options; }
+    ModuleCommands &moduleCommands() { return *m_modules; }
+
+    // The outer height counts the nominal 690 twips of title bar, menu bar
+    // and borders on top of the client area, whatever this platform's
+    // decorations really take, so that heights mean the same everywhere.
+    static constexpr int NominalDecorationTwips = 690;
+    int outerHeightTwips() const;
+    void setOuterHeightTwips(int twips);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -35,8 +49,16 @@ protected:
 private:
     void step();
     void reportMissingModule();
+    void connectCommands();
 
     RecitationView *m_view = nullptr;
     VerseModule m_module;
     Sequencer m_sequencer;
+    PrintCommands *m_print = nullptr;
+    ViewCommands *m_views = nullptr;
+    OptionsCommands *m_options = nullptr;
+    ModuleCommands *m_modules = nullptr;
+    // The last outer height set, exact to the twip while the window still
+    // has the client height it gave.
+    int m_outerTwips = -1;
 };

@@ -13,3 +13,12 @@ inline bool writeNumberedModule(const QString &path, int lines, const QByteArray
         file.write(tag + ' ' + QByteArray::number(n) + "\r\n");
     return true;
 }
+
+// The bytes of such a module, 205 lines.
+inline QByteArray writeModuleBytes(const QByteArray &tag, int lines = 205)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= lines; ++n)
+        bytes += tag + ' ' + QByteArray::number(n) + "\r\n";
+    return bytes;
+}

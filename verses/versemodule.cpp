@@ -36,12 +36,14 @@ int VerseModule::setOffset(qint16 set)
 
 bool VerseModule::OpenVerseModule(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    // A typed path is a file on disk and nothing else: a leading colon would
+    // otherwise name one of the program's own resources.
+    const QString diskPath = path.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + path : path;
+    if (QFileInfo(diskPath).isDir()) {
         m_error = QStringLiteral("it is a folder, not a file");
         return false;
     }
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<QFile>(diskPath);
     if (!file->open(QIODevice::ReadOnly)) {
         m_error = file->errorString();
         return false;

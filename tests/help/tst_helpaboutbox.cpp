@@ -67,7 +67,8 @@ void TestAboutBox::okayCloses()
     mainWindow.show();
     auto focused = std::make_shared<QString>();
     whenModalOpens(QStringLiteral("About"), [focused](QWidget *box) {
-        if (QWidget *focus = QApplication::focusWidget())
+        // The box's own focus child: the window may not be active yet.
+        if (QWidget *focus = box->focusWidget())
             *focused = focus->objectName();
         QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     });
