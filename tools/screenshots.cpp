@@ -2,10 +2,16 @@
 //   beadmere_screenshots OUTDIR [MODULE_DIR]
 // Run it under Xvfb or with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR
 // gives the larger scales.
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
+#include "help/aboutbox.h"
+#include "help/helpwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
+#include "printing/printcommands.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <cstdio>
@@ -49,6 +55,44 @@ int main(int argc, char *argv[])
             window.view()->stepButton()->click();
         QCoreApplication::processEvents();
         ok = save(&window, QDir(outDir).filePath(QString::fromLatin1(shot.name))) && ok;
+    }
+
+    {
+        MainWindow window;
+        window.load(moduleDir, QStringLiteral("glorious"));
+        window.show();
+        for (int i = 0; i < 30; ++i)
+            window.view()->stepButton()->click();
+        window.menuItem(QStringLiteral("mnuSmall"))->trigger();
+        QCoreApplication::processEvents();
+        ok = save(&window, QDir(outDir).filePath(QStringLiteral("main-small-view.png"))) && ok;
+    }
+
+    // A Wednesday, so the chooser shows a choice already made.
+    class Wednesday : public Clock
+    {
+    public:
+        QDate today() const override { return QDate(2026, 12, 16); }
+    } wednesday;
+    {
+        TitleBox chooser(wednesday);
+        chooser.show();
+        QCoreApplication::processEvents();
+        ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser.png"))) && ok;
+    }
+    {
+        PrintCommands printing;
+        HelpWindow help(printing);
+        help.show();
+        help.findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+        QCoreApplication::processEvents();
+        ok = save(&help, QDir(outDir).filePath(QStringLiteral("help.png"))) && ok;
+    }
+    {
+        AboutBox about;
+        about.show();
+        QCoreApplication::processEvents();
+        ok = save(&about, QDir(outDir).filePath(QStringLiteral("about.png"))) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void hostileModules_data();
     void hostileModules();
     void defaultAfterOpen();
+    void moduleReplacedOrDeletedWhileOpen();
 
 private:
     MainWindow *startWindow(const QString &tag = QStringLiteral("joyful"));
@@ -411,6 +412,30 @@ void TestMainCommands::defaultAfterOpen()
     QVERIFY(enabled("mnudscript"));
     press(1);
     QCOMPARE(caption("lblExtra"), QStringLiteral("new 10"));
+}
+
+void TestMainCommands::moduleReplacedOrDeletedWhileOpen()
+{
+    // The open module is read to its end as it was when it was opened.
+    const QString path = m_dir.filePath(QStringLiteral("going.bsm"));
+    QVERIFY(writeNumberedModule(path, 205, "going"));
+    QVERIFY(startWindow());
+    press(9);
+    m_window->moduleCommands().openAnswer(path);
+    QVERIFY(QFile::remove(path));
+    press(1);
+    QCOMPARE(caption("lblExtra"), QStringLiteral("going 5"));
+    QVERIFY(writeNumberedModule(path, 3, "replaced"));
+    press(1);
+    QCOMPARE(caption("lblExtra"), QStringLiteral("going 6"));
+
+    // Default after its file was replaced by a shorter one: empty verses.
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 4, "short"));
+    m_window->menuItem(QStringLiteral("mnudscript"))->trigger();
+    press(1);
+    QCOMPARE(caption("lblExtra"), QString());
+    press(63);
+    QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
 }
 
 QTEST_MAIN(TestMainCommands)
