@@ -1,3 +1,4 @@
+#include "app/moduledir.h"
 #include "chooser/clock.h"
 #include "mainwindow/startup.h"
 
@@ -13,6 +14,6 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
 
     const SystemClock clock;
-    startBeadmere(clock, QCoreApplication::applicationDirPath());
+    startBeadmere(clock, verseModuleDir());
     return app.exec();
 }

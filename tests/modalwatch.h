@@ -9,7 +9,8 @@
 // inside its event loop, so a test can answer a dialog that exec() shows.
 inline void whenModalOpens(const QString &objectName, std::function<void(QWidget *)> handle)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so a watch that never saw its window goes too.
+    auto *timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, objectName, handle] {
         QWidget *modal = QApplication::activeModalWidget();

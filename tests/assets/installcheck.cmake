@@ -1,0 +1,43 @@
+# Installs the build into PREFIX and checks the installed tree: the files a
+# desktop needs, fitting together, and a program that starts and keeps running.
+# cmake -DBUILD_DIR=... -DPREFIX=... -P installcheck.cmake
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(missing)
+foreach(path
+        bin/beadmere
+        share/beadmere/default.bsm
+        share/beadmere/spanish.bsm
+        share/applications/org.beadmere.Beadmere.desktop
+        share/metainfo/org.beadmere.Beadmere.metainfo.xml
+        share/icons/hicolor/scalable/apps/beadmere.svg)
+    if(NOT EXISTS "${PREFIX}/${path}")
+        list(APPEND missing ${path})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "not installed: ${missing}")
+endif()
+
+# The metainfo's launchable must name the desktop file installed beside it.
+execute_process(COMMAND appstreamcli validate-tree --no-net "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "installed tree fails appstreamcli validate-tree:\n${out}")
+endif()
+
+# The program takes no arguments and runs until its window closes, so a run
+# cut off by the timeout is the good outcome; any exit is a start-up failure.
+execute_process(COMMAND "${PREFIX}/bin/beadmere" TIMEOUT 2
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT result MATCHES "timeout")
+    message(FATAL_ERROR "installed beadmere ended within 2 s (${result}):\n${out}")
+endif()
+
+file(REMOVE_RECURSE "${PREFIX}")
