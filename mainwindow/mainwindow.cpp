@@ -11,6 +11,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "printing/printcommands.h"
+#include "recitation/placedescription.h"
 #include "verses/modulecommands.h"
 
 #include <QAction>
@@ -111,6 +112,7 @@ QAction *MainWindow::menuItem(const QString &name) const
 void MainWindow::load(const QString &appDir, const QString &tag, const std::function<void()> &closeChooser)
 {
     m_sequencer.StartRecitation(appDir, tag, closeChooser);
+    describePlaceForScreenReaders();
     if (!m_module.isOpen()) {
         // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
@@ -136,6 +138,29 @@ void MainWindow::step()
         ProgramExit::endNow();
         return;
     }
+    describePlaceForScreenReaders();
+}
+
+void MainWindow::describePlaceForScreenReaders()
+{
+    // Setting a description tells screen readers by itself, even when the
+    // words stay the same; they should hear only real changes.
+    auto describe = [](QWidget *widget, const QString &words) {
+        if (widget->accessibleDescription() != words)
+            widget->setAccessibleDescription(words);
+    };
+    const RecitationState &state = m_sequencer.state();
+    const QString place = describePlace(state);
+    describe(m_view->control(QStringLiteral("framedecade")), place);
+    describe(m_view->control(QStringLiteral("frameintro")), place);
+    describe(m_view->control(QStringLiteral("Shape1")), describeDecade(state));
+
+    QString next = QStringLiteral("Shows the next prayer");
+    if (state.StepCount <= -8)
+        next = QStringLiteral("Begins the rosary");
+    else if (state.Phase == 5 && state.ClosingStep >= 2)
+        next = QStringLiteral("Ends the rosary and closes Beadmere");
+    describe(m_view->stepButton(), next);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

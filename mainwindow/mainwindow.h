@@ -48,6 +48,7 @@ protected:
 
 private:
     void step();
+    void describePlaceForScreenReaders();
     void reportMissingModule();
     void connectCommands();
 

@@ -8,7 +8,10 @@
 #include "linewidget.h"
 #include "recitation/catalogue.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,6 +43,44 @@ QString pictureResource(const QString &control)
     return QStringLiteral(":/pictures/%1.svg").arg(control.mid(3).toLower());
 }
 
+// The view icons are commands for the mouse; screen readers are told they
+// are buttons and may press them.
+const char *const kCommandPicture = "beadmereCommandPicture";
+
+class CommandPictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit CommandPictureAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<PictureWidget *>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface *commandPictureFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PictureWidget") && object->property(kCommandPicture).toBool())
+        return new CommandPictureAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+QString mysteryTitleOfPicture(const QString &control)
+{
+    for (qint16 set = 1; set <= 3; ++set) {
+        for (qint16 decade = 1; decade <= 5; ++decade) {
+            const MysteryInfo *mystery = Catalogue::mystery(set, decade);
+            if (mystery && mystery->pictureControl == control)
+                return mystery->title;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 RecitationView::RecitationView(QWidget *parent)
@@ -52,6 +93,7 @@ RecitationView::RecitationView(QWidget *parent)
     buildDrawnControls();
     buildWindowedControls();
     fitCaptions();
+    describeForScreenReaders();
 }
 
 template<typename T>
@@ -227,6 +269,57 @@ void RecitationView::buildWindowedControls()
     start->setFocusPolicy(Qt::TabFocus);
 
     setTabOrder(m_stepButton, start);
+}
+
+void RecitationView::describeForScreenReaders()
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(commandPictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
+    // Before any name is set: naming a widget builds its accessible
+    // interface, and the factory asks for this then.
+    for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
+        icon->setProperty(kCommandPicture, true);
+
+    for (const QString &name : Catalogue::pictureControls())
+        control(name)->setAccessibleName(mysteryTitleOfPicture(name));
+    control(QStringLiteral("imgGuadalupe"))->setAccessibleName(QStringLiteral("A picture of Mary"));
+
+    m_expandedIcon->setAccessibleName(QStringLiteral("Expanded view"));
+    m_expandedIcon->setAccessibleDescription(
+        QStringLiteral("Makes the window tall again, with the pictures and the scripture verse"));
+    m_smallIcon->setAccessibleName(QStringLiteral("Small view"));
+    m_smallIcon->setAccessibleDescription(
+        QStringLiteral("Makes the window short, with only the prayer and the trackers"));
+
+    control(QStringLiteral("lblprayer"))->setAccessibleDescription(QStringLiteral("Prayer"));
+    control(QStringLiteral("lblmystery"))->setAccessibleDescription(QStringLiteral("Current mystery"));
+    control(QStringLiteral("lblExtra"))->setAccessibleDescription(QStringLiteral("Scripture verse"));
+    m_decadeFrame->setAccessibleName(QStringLiteral("Bead tracker"));
+    m_introFrame->setAccessibleName(QStringLiteral("Bead tracker"));
+    control(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Decade tracker"));
+
+    // Enter presses the step button too, without making it the default
+    // button: that would change its look.
+    m_stepButton->installEventFilter(this);
+}
+
+bool RecitationView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_stepButton && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Like Space, a held key says one prayer, not many.
+            if (!key->isAutoRepeat() && m_stepButton->isEnabled())
+                m_stepButton->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RecitationView::fitCaptions()

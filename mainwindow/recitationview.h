@@ -34,6 +34,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template<typename T>
@@ -49,6 +50,7 @@ private:
     void buildIntroFrame();
     void buildWindowedControls();
     void fitCaptions();
+    void describeForScreenReaders();
 
     QHash<QString, QWidget *> m_controls;
     QList<QLabel *> m_fittedCaptions;

@@ -7,6 +7,7 @@ BEADMERE_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
     fonts-liberation fonts-dejavu-core
     poppler-utils
+    xvfb dbus dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
 )
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct RecitationState;
+
+// The place in the rosary in words, for those who cannot see the trackers.
+// Both describe what the last press showed.
+
+// The bead tracker: "Decade 2, Hail Mary 4 of 10", "Introduction, Apostles'
+// Creed", "Closing, Hail Holy Queen" or "Not started".
+QString describePlace(const RecitationState &state);
+
+// The decade tracker: "Introduction", "Decade 2 of 5" or "Closing".
+QString describeDecade(const RecitationState &state);

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Prays the start of a rosary with Beadmere the way a screen reader user's
+tools would: everything is found and pressed through the AT-SPI tree.
+
+Run inside a D-Bus session of its own; it starts its own X server:
+    dbus-run-session -- python3 atspi_recitation.py [--xvfb XVFB] PROGRAM
+Exits 77 (skipped) when pyatspi is not installed.
+"""
+import argparse
+import os
+import select
+import signal
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    print(f"skipped: {error}")
+    sys.exit(77)
+
+WAIT = 10.0  # seconds for any one thing to appear
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        # Let the accessibility events that have come in be handled.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        try:
+            found = probe()
+            if found:
+                return found
+        except Failure:
+            raise
+        except Exception as error:  # the tree changes under us; ask again
+            last_error = error
+        time.sleep(0.1)
+    raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+
+
+def showing(node):
+    states = node.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def find(root, predicate):
+    """The first showing node below root that fits predicate."""
+    return pyatspi.findDescendant(root, lambda n: n is not None and predicate(n) and showing(n))
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name.lower() in ("press", "click", "toggle"):
+            action.doAction(i)
+            return
+    raise Failure(f"{node.name!r} offers no press action, only {names}")
+
+
+def button(root, *names):
+    return find(root, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name in names)
+
+
+def beadmere_app(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+class Heard:
+    """Description changes, as a screen reader is told of them."""
+
+    def __init__(self):
+        self.descriptions = []
+        pyatspi.Registry.registerEventListener(self.on_change, "object:property-change:accessible-description")
+
+    def on_change(self, event):
+        try:
+            self.descriptions.append((event.source.name, event.source.description))
+        except Exception:
+            pass
+
+
+def start_x_server(xvfb):
+    """An X server on a display it picks itself, so that parallel runs
+    never race for one; returns the process and the display."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + WAIT
+    while not number.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 16) if ready else b""
+        if not chunk:
+            os.close(read_end)
+            stop(server)
+            raise Failure("the X server did not start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(timeout=5)
+
+
+def main(xvfb, program):
+    heard = Heard()
+    server, display = start_x_server(xvfb)
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    try:
+        proc = subprocess.Popen([program], env=env, cwd=os.path.dirname(program))
+    except OSError:
+        stop(server)
+        raise
+
+    def running_app():
+        if proc.poll() is not None:
+            raise Failure(f"Beadmere ended early with {proc.returncode}")
+        return beadmere_app(proc.pid)
+
+    try:
+        app = wait_for("Beadmere on the accessibility bus", running_app)
+
+        # The chooser: on a Sunday a season is wanted before Okay.
+        okay = wait_for("the chooser's Okay button", lambda: button(app, "Okay"))
+        if not okay.getState().contains(pyatspi.STATE_ENABLED):
+            press(wait_for("the season Lent", lambda: find(
+                app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON and n.name == "Lent")))
+            wait_for("Okay to be enabled", lambda: okay.getState().contains(pyatspi.STATE_ENABLED))
+        press(okay)
+
+        step = wait_for("the step button Begin", lambda: button(app, "Begin"))
+        prayer = wait_for("the prayer", lambda: find(
+            app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == "Prayer"))
+        print(f"found {step.name!r}, described as {step.description!r}")
+
+        expected = [
+            ("In the name of the Father", "Introduction, Sign of the Cross"),
+            ("I believe in God", "Introduction, Apostles' Creed"),
+            ("Our Father", "Introduction, Our Father"),
+            ("Hail Mary", "Introduction, Hail Mary 1 of 3"),
+        ]
+        for presses, (prayer_start, place) in enumerate(expected, start=1):
+            step = wait_for("the step button", lambda: button(app, "Begin", "Amen"))
+            press(step)
+            wait_for(f"press {presses}: a prayer starting {prayer_start!r}",
+                     lambda: prayer.name.startswith(prayer_start))
+            tracker = wait_for(f"press {presses}: the bead tracker saying {place!r}", lambda: find(
+                app, lambda n: n.name == "Bead tracker" and n.description == place))
+            wait_for(f"press {presses}: the change to {place!r} to be told",
+                     lambda: ("Bead tracker", place) in heard.descriptions)
+            print(f"press {presses}: {prayer.name[:40]!r}… / {tracker.description!r}")
+
+        wait_for("the step button to read Amen", lambda: button(app, "Amen"))
+        decade = wait_for("the decade tracker", lambda: find(app, lambda n: n.name == "Decade tracker"))
+        if decade.description != "Introduction":
+            raise Failure(f"decade tracker says {decade.description!r}")
+        # Told once, not again at each press that leaves it as it was.
+        wait_for("the last change to be told", lambda: ("Bead tracker", expected[-1][1]) in heard.descriptions)
+        for told in [("Amen", "Shows the next prayer"), ("Decade tracker", "Introduction")]:
+            if heard.descriptions.count(told) != 1:
+                raise Failure(f"{told} was told {heard.descriptions.count(told)} times")
+    finally:
+        stop(proc)
+        stop(server)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--xvfb", default="Xvfb")
+    parser.add_argument("program")
+    args = parser.parse_args()
+    # Nothing here may hang a test run.
+    signal.signal(signal.SIGALRM, lambda *_: sys.exit("timed out as a whole"))
+    signal.alarm(45)
+    try:
+        main(args.xvfb, os.path.abspath(args.program))
+    except Failure as failure:
+        sys.exit(f"FAIL: {failure}")
+    print("passed")

@@ -1,0 +1,55 @@
+// Test helper: draws the main window's client area after some presses, at
+// the scale QT_SCALE_FACTOR gives, and says what it drew with.
+//   beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/recitationview.h"
+#include "mainwindow/trackercolours.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark\n");
+        return 2;
+    }
+    if (qstrcmp(argv[4], "dark") == 0) {
+        QPalette dark;
+        for (auto role : {QPalette::Window, QPalette::Button})
+            dark.setColor(role, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, Qt::white);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        QApplication::setPalette(dark);
+    }
+
+    MainWindow window;
+    window.load(QString::fromLocal8Bit(argv[2]), QStringLiteral("joyful"));
+    window.show();
+    for (int i = 0, presses = QByteArray(argv[3]).toInt(); i < presses; ++i)
+        window.view()->stepButton()->click();
+    QCoreApplication::processEvents();
+
+    RecitationView *view = window.view();
+    const QPixmap shot = view->grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[1])))
+        return 1;
+
+    const QPalette palette = view->control(QStringLiteral("shp1"))->palette();
+    const TrackerColours colours = TrackerColours::fromPalette(palette);
+    std::printf("ratio %g\n", shot.devicePixelRatio());
+    std::printf("windowtext %s\n", qPrintable(palette.color(QPalette::WindowText).name()));
+    std::printf("lit %s\n", qPrintable(colours.lit.name()));
+    std::printf("unlit %s\n", qPrintable(colours.unlit.name()));
+    for (const QWidget *child : view->findChildren<QWidget *>()) {
+        const QRect r = child->geometry();
+        if (!child->objectName().isEmpty())
+            std::printf("geometry %s %d %d %d %d\n", qPrintable(child->objectName()), r.x(), r.y(), r.width(),
+                        r.height());
+    }
+    return 0;
+}

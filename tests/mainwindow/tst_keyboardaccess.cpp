@@ -1,0 +1,295 @@
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/picturewidget.h"
+#include "mainwindow/programexit.h"
+#include "mainwindow/recitationview.h"
+#include "modulefixture.h"
+#include "recitation/catalogue.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+} // namespace
+
+class TestKeyboardAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void keysPressTheStepButton_data();
+    void keysPressTheStepButton();
+    void heldEnterSaysOnePrayer();
+    void enterElsewhereDoesNotStep();
+    void menusByKeyboard_data();
+    void menusByKeyboard();
+    void subMenuAndCommandByKeyboard();
+    void picturesAreNamed_data();
+    void picturesAreNamed();
+    void viewIconsAreButtons();
+    void trackersDescribeThePlace();
+
+private:
+    MainWindow *openWindow();
+
+    QTemporaryDir m_dir;
+    QPointer<MainWindow> m_window;
+    int m_exits = 0;
+};
+
+void TestKeyboardAccess::init()
+{
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
+    m_exits = 0;
+    ProgramExit::setHandler([this] { ++m_exits; });
+}
+
+void TestKeyboardAccess::cleanup()
+{
+    delete m_window.data();
+    ProgramExit::setHandler({});
+}
+
+MainWindow *TestKeyboardAccess::openWindow()
+{
+    m_window = new MainWindow;
+    m_window->load(m_dir.path(), QStringLiteral("joyful"));
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window))
+        return nullptr;
+    return m_window;
+}
+
+void TestKeyboardAccess::keysPressTheStepButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    // Alt+B while the caption reads "&Begin", Alt+A once it reads "&Amen".
+    QTest::newRow("access key") << 0 << int(Qt::AltModifier);
+}
+
+void TestKeyboardAccess::keysPressTheStepButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    QPushButton *button = window->view()->stepButton();
+    QCOMPARE(QApplication::focusWidget(), button);
+    auto *prayerName = qobject_cast<QLabel *>(window->view()->control(QStringLiteral("lblprayerid")));
+
+    const char *expected[] = {"Sign of the Cross", "Apostles' Creed", "Our Father"};
+    for (int p = 0; p < 3; ++p) {
+        const int pressed = key ? key : (p == 0 ? Qt::Key_B : Qt::Key_A);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(pressed), Qt::KeyboardModifiers(modifiers));
+        // An access key clicks a moment later, as a button shows it pressed.
+        QTRY_COMPARE(prayerName->text(), QString::fromLatin1(expected[p]));
+    }
+    QCOMPARE(button->text(), QStringLiteral("&Amen"));
+    // Enter works without the button becoming the default one, whose look
+    // would differ.
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void TestKeyboardAccess::heldEnterSaysOnePrayer()
+{
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    QPushButton *button = window->view()->stepButton();
+    auto *prayerName = qobject_cast<QLabel *>(window->view()->control(QStringLiteral("lblprayerid")));
+
+    QTest::keyPress(button, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+    }
+    QTest::keyRelease(button, Qt::Key_Return);
+    QCOMPARE(prayerName->text(), QStringLiteral("Sign of the Cross"));
+}
+
+void TestKeyboardAccess::enterElsewhereDoesNotStep()
+{
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    auto *prayerName = qobject_cast<QLabel *>(window->view()->control(QStringLiteral("lblprayerid")));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->view()->control(QStringLiteral("imgGuadalupe")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(prayerName->text(), QString());
+    QCOMPARE(window->view()->stepButton()->text(), QStringLiteral("&Begin"));
+}
+
+void TestKeyboardAccess::menusByKeyboard_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<Qt::Key>("accessKey");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("afterDown");
+
+    // Disabled items are passed over, on opening and on the way down.
+    QTest::newRow("File") << "mnuFile" << Qt::Key_F << "mnucprayer" << "mnuaprayers";
+    QTest::newRow("Modules") << "mnumod" << Qt::Key_M << "mnuopen" << "mnuopen";
+    QTest::newRow("Window") << "mnuWindow" << Qt::Key_W << "mnuSmall" << "mnuSmall";
+    QTest::newRow("Options") << "mnuoptions" << Qt::Key_O << "mnulanguage" << "mnudec";
+    QTest::newRow("Help") << "mnuHelp" << Qt::Key_H << "mnuInstructions" << "mnuAbout";
+}
+
+void TestKeyboardAccess::menusByKeyboard()
+{
+    QFETCH(QString, menu);
+    QFETCH(Qt::Key, accessKey);
+    QFETCH(QString, first);
+    QFETCH(QString, afterDown);
+
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    QTest::keyClick(window, accessKey, Qt::AltModifier);
+    QMenu *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QCOMPARE(popup->objectName(), menu);
+    QVERIFY(popup->activeAction());
+    QCOMPARE(popup->activeAction()->objectName(), first);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QCOMPARE(popup->activeAction()->objectName(), afterDown);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TestKeyboardAccess::subMenuAndCommandByKeyboard()
+{
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+
+    // Options, Prayer Language, then the first language not already chosen.
+    QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+    QMenu *options = nullptr;
+    QTRY_VERIFY((options = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QTest::keyClick(options, Qt::Key_Right);
+    QMenu *language = nullptr;
+    QTRY_VERIFY((language = qobject_cast<QMenu *>(QApplication::activePopupWidget())) && language != options);
+    QCOMPARE(language->objectName(), QStringLiteral("mnulanguage"));
+    QVERIFY(language->activeAction());
+    QCOMPARE(language->activeAction()->objectName(), QStringLiteral("mnuLatin"));
+    QTest::keyClick(language, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!window->menuItem(QStringLiteral("mnuLatin"))->isEnabled());
+    QVERIFY(window->menuItem(QStringLiteral("mnuEnglish"))->isEnabled());
+
+    // The focus comes back to the step button, so the prayers go on.
+    QCOMPARE(QApplication::focusWidget(), window->view()->stepButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(qobject_cast<QLabel *>(window->view()->control(QStringLiteral("lblprayer")))->text(),
+             Catalogue::prayerText(PrayerLanguage::Latin, PrayerSlot::SignOfCross));
+}
+
+void TestKeyboardAccess::picturesAreNamed_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("start picture") << "imgGuadalupe" << "A picture of Mary";
+    QTest::newRow("first joyful") << "imgAnnunciation" << "The Annunciation";
+    QTest::newRow("last sorrowful") << "imgCrucifixion" << "The Crucifixion";
+    QTest::newRow("last glorious") << "imgCoronation" << "The Coronation of Mary";
+    QTest::newRow("expanded view") << "Image1" << "Expanded view";
+    QTest::newRow("small view") << "Image2" << "Small view";
+}
+
+void TestKeyboardAccess::picturesAreNamed()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    MainWindow window;
+    QWidget *picture = window.view()->control(control);
+    QVERIFY(picture);
+    QCOMPARE(accessible(picture)->text(QAccessible::Name), name);
+}
+
+void TestKeyboardAccess::viewIconsAreButtons()
+{
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    QAccessibleInterface *small = accessible(window->view()->smallIcon());
+    QAccessibleInterface *expanded = accessible(window->view()->expandedIcon());
+    for (QAccessibleInterface *icon : {small, expanded}) {
+        QCOMPARE(icon->role(), QAccessible::Button);
+        QVERIFY(!icon->text(QAccessible::Description).isEmpty());
+        QVERIFY(icon->actionInterface());
+        QCOMPARE(icon->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    // The start picture is a picture, not a command.
+    QVERIFY(accessible(window->view()->control(QStringLiteral("imgGuadalupe")))->role() != QAccessible::Button);
+
+    small->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!window->menuItem(QStringLiteral("mnuSmall"))->isEnabled());
+    QVERIFY(window->menuItem(QStringLiteral("mnuExpanded"))->isEnabled());
+    QVERIFY(!window->view()->control(QStringLiteral("lblExtra"))->isVisible());
+    expanded->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(window->menuItem(QStringLiteral("mnuSmall"))->isEnabled());
+    QVERIFY(window->view()->control(QStringLiteral("lblExtra"))->isVisible());
+}
+
+void TestKeyboardAccess::trackersDescribeThePlace()
+{
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    RecitationView *view = window->view();
+    QWidget *beads = view->control(QStringLiteral("framedecade"));
+    QWidget *introBeads = view->control(QStringLiteral("frameintro"));
+    QWidget *decades = view->control(QStringLiteral("Shape1"));
+    QPushButton *button = view->stepButton();
+    auto description = [](QWidget *w) { return accessible(w)->text(QAccessible::Description); };
+
+    QCOMPARE(accessible(beads)->text(QAccessible::Name), QStringLiteral("Bead tracker"));
+    QCOMPARE(accessible(decades)->text(QAccessible::Name), QStringLiteral("Decade tracker"));
+    QCOMPARE(description(introBeads), QStringLiteral("Not started"));
+    QCOMPARE(description(decades), QStringLiteral("Introduction"));
+    QCOMPARE(description(button), QStringLiteral("Begins the rosary"));
+
+    struct Stop { int presses; const char *place; const char *decade; };
+    const Stop stops[] = {
+        {4, "Introduction, Hail Mary 1 of 3", "Introduction"},
+        {25, "Decade 2, Hail Mary 4 of 10", "Decade 2 of 5"},
+        {74, "Closing, Sign of the Cross", "Closing"},
+    };
+    int pressed = 0;
+    for (const Stop &stop : stops) {
+        while (pressed < stop.presses) {
+            button->click();
+            ++pressed;
+        }
+        QCOMPARE(description(beads), QString::fromUtf8(stop.place));
+        QCOMPARE(description(introBeads), QString::fromUtf8(stop.place));
+        QCOMPARE(description(decades), QString::fromUtf8(stop.decade));
+    }
+    QCOMPARE(description(button), QStringLiteral("Ends the rosary and closes Beadmere"));
+
+    QCOMPARE(m_exits, 0);
+}
+
+QTEST_MAIN(TestKeyboardAccess)
+#include "tst_keyboardaccess.moc"
