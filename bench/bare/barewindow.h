@@ -1,0 +1,7 @@
+#pragma once
+
+class QMainWindow;
+
+// The smallest Qt Widgets program worth comparing with: one main window
+// holding one label, shown at once.
+QMainWindow *startBare();

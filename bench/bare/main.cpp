@@ -1,0 +1,10 @@
+#include "barewindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    startBare();
+    return app.exec();
+}

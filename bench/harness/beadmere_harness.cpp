@@ -1,0 +1,233 @@
+// Beadmere driven by its own start-up code, timed.
+//   bench_beadmere start T0_NS RESULT_FILE
+//     the chooser's first paint, then leaves
+//   bench_beadmere session RESULT_FILE PDF_FILE
+//     chooser, Okay, Small and Expanded views, a whole recitation of 75
+//     presses, then All Prayers printed into PDF_FILE; ends by tearing
+//     everything down, so that a leak checker sees a clean exit.
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
+#include "harness/benchapp.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/programexit.h"
+#include "mainwindow/recitationview.h"
+#include "mainwindow/startup.h"
+#include "printing/printdocuments.h"
+#include "printing/qprinterdevice.h"
+#include "recitation/catalogue.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QJsonArray>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <valgrind/callgrind.h>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDate date) : m_date(date) {}
+    QDate today() const override { return m_date; }
+
+private:
+    QDate m_date;
+};
+
+// What app/main.cpp does before it starts the chooser.
+void prepareLikeMain(QApplication &app)
+{
+    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
+    app.setQuitOnLastWindowClosed(false);
+}
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        spin(2);
+    }
+    return true;
+}
+
+double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+// Remembers when the window last moved or changed size.
+class GeometryWatch : public QObject
+{
+public:
+    qint64 lastChangeNs = 0;
+    int changes = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            lastChangeNs = Bench::nowNs();
+            ++changes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A slide may run inside trigger() or on a timer afterwards; it has ended
+// once the window has kept its place and size for a while.
+QJsonObject measureSlide(QWidget *window, QAction *item)
+{
+    constexpr qint64 kQuietNs = 400'000'000;
+    GeometryWatch watch;
+    window->installEventFilter(&watch);
+    const QRect before = window->geometry();
+    const bool enabled = item && item->isEnabled();
+
+    const qint64 t0 = Bench::nowNs();
+    if (item)
+        item->trigger();
+    const qint64 returned = Bench::nowNs();
+    waitUntil([&] { return Bench::nowNs() - std::max(returned, watch.lastChangeNs) > kQuietNs; });
+    window->removeEventFilter(&watch);
+
+    QJsonObject slide;
+    slide[QStringLiteral("enabled")] = enabled;
+    slide[QStringLiteral("totalMs")] = ms(std::max(returned, watch.lastChangeNs) - t0);
+    slide[QStringLiteral("triggerMs")] = ms(returned - t0);
+    slide[QStringLiteral("geometryChanges")] = watch.changes;
+    slide[QStringLiteral("heightBefore")] = before.height();
+    slide[QStringLiteral("heightAfter")] = window->geometry().height();
+    return slide;
+}
+
+QJsonArray printAllPrayers(const QString &pdfPath, int times)
+{
+    PrayerTexts prayers;
+    Catalogue::LoadPrayerTexts(prayers, PrayerLanguage::English);
+    QJsonArray runs;
+    for (int i = 0; i < times; ++i) {
+        const qint64 t0 = Bench::nowNs();
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfPath);
+        QPrinterDevice device(std::move(printer));
+        const bool printed = PrintAllPrayersDocument(device, prayers);
+        const qint64 t1 = Bench::nowNs();
+        runs.append(printed ? ms(t1 - t0) : -1.0);
+    }
+    return runs;
+}
+
+QWidget *visibleTopLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+int session(BenchApplication &app, const QString &resultPath, const QString &pdfPath)
+{
+    QJsonObject result;
+    result[QStringLiteral("platform")] = QGuiApplication::platformName();
+    int exitedAtPress = 0;
+    int press = 0;
+    ProgramExit::setHandler([&] { exitedAtPress = press; });
+
+    // A Tuesday, so that Okay needs no further choice.
+    const FixedClock tuesday(QDate(2026, 12, 15));
+    TitleBox *chooser = startBeadmere(tuesday, QCoreApplication::applicationDirPath());
+    if (!waitUntil([&] { return app.paintsOf(chooser) > 0; })) {
+        std::fprintf(stderr, "the chooser was never painted\n");
+        return 1;
+    }
+
+    const qint64 okayAt = Bench::nowNs();
+    chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    auto *form1 = qobject_cast<MainWindow *>(visibleTopLevel(QStringLiteral("Form1")));
+    if (!form1 || !waitUntil([&] { return app.paintsOf(form1) > 0; })) {
+        std::fprintf(stderr, "Okay did not show a painted main window\n");
+        return 1;
+    }
+    result[QStringLiteral("okayToMainWindowMs")] = ms(Bench::nowNs() - okayAt);
+    spin(300);
+
+    result[QStringLiteral("slideSmall")] = measureSlide(form1, form1->menuItem(QStringLiteral("mnuSmall")));
+    result[QStringLiteral("slideExpanded")] = measureSlide(form1, form1->menuItem(QStringLiteral("mnuExpanded")));
+
+    QPushButton *button = form1->view()->stepButton();
+    QJsonArray presses;
+    for (press = 1; press <= 75 && exitedAtPress == 0; ++press) {
+        QCoreApplication::processEvents();
+        // Under callgrind --instr-atstart=no each press becomes one profile.
+        CALLGRIND_START_INSTRUMENTATION;
+        const qint64 t0 = Bench::nowNs();
+        button->click();
+        form1->repaint();
+        QCoreApplication::processEvents();
+        presses.append(ms(Bench::nowNs() - t0));
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("press %1").arg(press)));
+    }
+    result[QStringLiteral("pressMs")] = presses;
+    result[QStringLiteral("exitedAtPress")] = exitedAtPress;
+    result[QStringLiteral("peakKbBeforePrinting")] = double(Bench::peakResidentKb());
+
+    result[QStringLiteral("printAllPrayersMs")] = printAllPrayers(pdfPath, 5);
+    result[QStringLiteral("peakKb")] = double(Bench::peakResidentKb());
+
+    ProgramExit::setHandler({});
+    delete form1;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Windows owned by others go with their owners; only what is left over is deleted.
+    QList<QPointer<QWidget>> left;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        left << w;
+    for (const QPointer<QWidget> &w : std::as_const(left))
+        delete w.data();
+    return Bench::writeResult(resultPath, result) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const Bench::StartArguments start = Bench::startArguments(argc, argv);
+    const bool isSession = argc == 4 && qstrcmp(argv[1], "session") == 0;
+    if (!start.valid && !isSession) {
+        std::fprintf(stderr, "usage: bench_beadmere start T0_NS RESULT_FILE\n"
+                             "       bench_beadmere session RESULT_FILE PDF_FILE\n");
+        return 2;
+    }
+    const QString resultPath = QString::fromLocal8Bit(argv[2]);
+    const QString pdfPath = QString::fromLocal8Bit(argv[3]);
+
+    BenchApplication app(argc, argv);
+    if (isSession) {
+        prepareLikeMain(app);
+        return session(app, resultPath, pdfPath);
+    }
+    Bench::armStartRecorder(start);
+    prepareLikeMain(app);
+    const SystemClock clock;
+    startBeadmere(clock, QCoreApplication::applicationDirPath());
+    return app.exec();
+}

@@ -1,0 +1,104 @@
+// Splits and word-wraps arbitrary text on the recording device, checking what
+// the layout promises rather than how it does it.
+//
+// Input: byte 0 the character width, bytes 1-2 the page width, bytes 3-4 the
+// start position, byte 5 the separator's length in UTF-16 units (0-3), the
+// rest UTF-16 text (lone surrogates and all) whose first units are the
+// separator.
+#include "printing/recordingprintdevice.h"
+#include "printing/textlayout.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &detail = QString())
+{
+    std::fprintf(stderr, "%s %s\n", what, qPrintable(detail.left(300)));
+    std::abort();
+}
+
+void checkSplit(const QString &text, const QString &separator)
+{
+    const SplitWord split = SplitFirstWord(text, separator);
+    const qsizetype at = text.indexOf(separator);
+    if (at < 0) {
+        if (split.word != text || !split.rest.isEmpty())
+            fail("without a separator the whole text is the word");
+        return;
+    }
+    // Exactly one character goes missing, right after the word, and the word
+    // holds no earlier separator.
+    if (split.word + text.mid(at, 1) + split.rest != text)
+        fail("split loses or adds text", text);
+    if (!separator.isEmpty() && split.word.contains(separator))
+        fail("the word holds a separator", split.word);
+}
+
+void checkWrapped(const QString &text, double charWidth, double pageWidth, double startX)
+{
+    RecordingPrintDevice device({charWidth, pageWidth, 240});
+    device.moveTo(startX, 0);
+    PrintWrapped(device, text);
+    const QStringList lines = device.lines();
+    if (text.isEmpty()) {
+        if (!lines.isEmpty() || device.currentX() != startX)
+            fail("empty text printed something");
+        return;
+    }
+
+    // Every word goes out behind one blank; the blank that ends the text
+    // separates nothing and is dropped.
+    const QString expected = QLatin1Char(' ') + (text.endsWith(QLatin1Char(' ')) ? text.chopped(1) : text);
+    if (lines.join(QString()) != expected)
+        fail("the printed text differs", lines.join(QLatin1Char('|')));
+
+    const double limit = pageWidth - 8 * charWidth;
+    auto width = [&](qsizetype i) { return (i == 0 ? startX : 0) + charWidth * double(lines[i].size()); };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty()) {
+            if (i != 0)
+                fail("an empty line after the first");
+            continue;
+        }
+        if (!line.startsWith(QLatin1Char(' ')))
+            fail("a line starts inside a word", line);
+        // A word is checked without its blank; only the first word after a
+        // break may overrun the limit.
+        const bool continued = i == 0 || line.count(QLatin1Char(' ')) >= 2;
+        if (continued && width(i) - charWidth > limit)
+            fail("a line runs past the limit", line);
+        if (i > 0) {
+            const QString firstWord = line.mid(1).section(QLatin1Char(' '), 0, 0);
+            if (width(i - 1) + charWidth * double(firstWord.size()) <= limit)
+                fail("a line was broken before a word that fitted", line);
+        }
+    }
+    if (device.currentX() != width(lines.size() - 1))
+        fail("the position is not behind the last word");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 6)
+        return 0;
+    const double charWidth = data[0];
+    const double pageWidth = uint16_t(data[1] | (data[2] << 8));
+    const double startX = uint16_t(data[3] | (data[4] << 8));
+    const qsizetype separatorLength = data[5] % 4;
+    QString all(qsizetype((size - 6) / 2), Qt::Uninitialized);
+    std::memcpy(all.data(), data + 6, size_t(all.size()) * sizeof(QChar));
+    const QString separator = all.left(separatorLength);
+    const QString text = all.mid(separatorLength);
+
+    checkSplit(text, separator);
+    checkSplit(text, QStringLiteral(" "));
+    checkWrapped(text, charWidth, pageWidth, startX);
+    return 0;
+}
