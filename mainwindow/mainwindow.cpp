@@ -112,11 +112,34 @@ QAction *MainWindow::menuItem(const QString &name) const
 void MainWindow::load(const QString &appDir, const QString &tag, const std::function<void()> &closeChooser)
 {
     m_sequencer.StartRecitation(appDir, tag, closeChooser);
+    prepareMysteryPictures();
     describePlaceForScreenReaders();
     if (!m_module.isOpen()) {
         // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
     }
+}
+
+void MainWindow::prepareMysteryPictures()
+{
+    // One picture at a time while the window waits for its first press, so
+    // neither the start nor any press waits for an SVG to be drawn.
+    for (qint16 decade = 1; decade <= 5; ++decade) {
+        if (const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.state().MysterySet, decade))
+            m_picturesToPrepare << mystery->pictureControl;
+    }
+    if (!m_picturesToPrepare.isEmpty())
+        QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
+}
+
+void MainWindow::prepareNextPicture()
+{
+    if (m_picturesToPrepare.isEmpty())
+        return;
+    if (auto *picture = qobject_cast<PictureWidget *>(m_view->control(m_picturesToPrepare.takeFirst())))
+        picture->prepare();
+    if (!m_picturesToPrepare.isEmpty())
+        QTimer::singleShot(20, this, &MainWindow::prepareNextPicture);
 }
 
 void MainWindow::reportMissingModule()

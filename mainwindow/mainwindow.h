@@ -4,6 +4,7 @@
 #include "verses/versemodule.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 
 class ModuleCommands;
@@ -50,6 +51,8 @@ private:
     void step();
     void describePlaceForScreenReaders();
     void reportMissingModule();
+    void prepareMysteryPictures();
+    void prepareNextPicture();
     void connectCommands();
 
     RecitationView *m_view = nullptr;
@@ -62,4 +65,5 @@ private:
     // The last outer height set, exact to the twip while the window still
     // has the client height it gave.
     int m_outerTwips = -1;
+    QStringList m_picturesToPrepare;
 };

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString &resource, QWidget *parent)
@@ -37,24 +38,35 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     drawPicture(painter);
 }
 
-void PictureWidget::drawPicture(QPainter &painter)
+void PictureWidget::prepare()
+{
+    ensureCache();
+}
+
+void PictureWidget::ensureCache()
 {
     const QRect area = contentsRect();
     if (area.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(area.size()) * ratio).toSize();
-    if (m_cache.size() != pixels) {
-        m_cache = QPixmap(pixels);
-        m_cache.fill(Qt::transparent);
-        QSvgRenderer renderer(m_resource);
-        QPainter cachePainter(&m_cache);
-        cachePainter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        cachePainter.end();
-        m_cache.setDevicePixelRatio(ratio);
-    }
-    painter.drawPixmap(area.topLeft(), m_cache);
+    if (m_cache.size() == pixels)
+        return;
+    m_cache = QPixmap(pixels);
+    m_cache.fill(Qt::transparent);
+    QSvgRenderer renderer(m_resource);
+    QPainter cachePainter(&m_cache);
+    cachePainter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    cachePainter.end();
+    m_cache.setDevicePixelRatio(ratio);
+}
+
+void PictureWidget::drawPicture(QPainter &painter)
+{
+    ensureCache();
+    if (!m_cache.isNull())
+        painter.drawPixmap(contentsRect().topLeft(), m_cache);
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -66,6 +78,10 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureWidget::resizeEvent(QResizeEvent *event)
 {
-    m_cache = QPixmap();
+    // A hidden widget gets its first resize only when shown: the picture is
+    // drawn again only if its size really changed.
+    if (event->size() != event->oldSize() && !m_cache.isNull()
+        && (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize() != m_cache.size())
+        m_cache = QPixmap();
     QFrame::resizeEvent(event);
 }

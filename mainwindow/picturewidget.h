@@ -17,6 +17,9 @@ public:
     void setBorder(Border border);
     Border border() const { return m_border; }
     QString resource() const { return m_resource; }
+    // Renders the picture ahead of its first showing, so that the press that
+    // shows it does not wait for the SVG.
+    void prepare();
 
 Q_SIGNALS:
     void clicked();
@@ -28,6 +31,7 @@ protected:
 
 private:
     void drawPicture(QPainter &painter);
+    void ensureCache();
 
     QString m_resource;
     Border m_border = Border::None;
