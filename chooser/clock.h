@@ -17,3 +17,18 @@ class SystemClock : public Clock
 public:
     QDate today() const override;
 };
+
+// Always the same day: for tests, the benchmark and the screenshots, which
+// need a chosen weekday whatever today is.
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDate date)
+        : m_date(date)
+    {
+    }
+    QDate today() const override { return m_date; }
+
+private:
+    QDate m_date;
+};

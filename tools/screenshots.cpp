@@ -69,11 +69,7 @@ int main(int argc, char *argv[])
     }
 
     // A Wednesday, so the chooser shows a choice already made.
-    class Wednesday : public Clock
-    {
-    public:
-        QDate today() const override { return QDate(2026, 12, 16); }
-    } wednesday;
+    const FixedClock wednesday(QDate(2026, 12, 16));
     {
         TitleBox chooser(wednesday);
         chooser.show();

@@ -32,16 +32,6 @@
 
 namespace {
 
-class FixedClock : public Clock
-{
-public:
-    explicit FixedClock(QDate date) : m_date(date) {}
-    QDate today() const override { return m_date; }
-
-private:
-    QDate m_date;
-};
-
 // What app/main.cpp does before it starts the chooser.
 void prepareLikeMain(QApplication &app)
 {

@@ -16,19 +16,6 @@
 
 namespace {
 
-class FixedClock : public Clock
-{
-public:
-    explicit FixedClock(QDate date)
-        : m_date(date)
-    {
-    }
-    QDate today() const override { return m_date; }
-
-private:
-    QDate m_date;
-};
-
 // A chooser started on a given date, shown and active like the real first window.
 struct Chooser
 {

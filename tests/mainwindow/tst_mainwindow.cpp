@@ -23,16 +23,6 @@
 
 namespace {
 
-class FixedClock : public Clock
-{
-public:
-    explicit FixedClock(QDate date) : m_date(date) {}
-    QDate today() const override { return m_date; }
-
-private:
-    QDate m_date;
-};
-
 QRect twips(int l, int t, int w, int h)
 {
     return QRect(l / 15, t / 15, w / 15, h / 15);
