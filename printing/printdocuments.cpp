@@ -78,33 +78,25 @@ bool PrintCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
 
 bool PrintAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
 {
-    struct Section
-    {
-        const char *heading;
-        PrayerSlot slot;
+    // Each heading is the prayer's display name.
+    static constexpr std::array kSections = {
+        PrayerSlot::HailMary, PrayerSlot::Creed,     PrayerSlot::OurFather,
+        PrayerSlot::Fatima,   PrayerSlot::HolyQueen, PrayerSlot::GloryBe,
     };
-    static constexpr std::array<Section, 6> kSections = {{
-        {"Hail Mary", PrayerSlot::HailMary},
-        {"Apostles' Creed", PrayerSlot::Creed},
-        {"Our Father", PrayerSlot::OurFather},
-        {"Fatima Prayer", PrayerSlot::Fatima},
-        {"Hail Holy Queen", PrayerSlot::HolyQueen},
-        {"Glory Be", PrayerSlot::GloryBe},
-    }};
     device.endLine();
     // Only the first heading is at 12 points; the later ones keep the body's 10.
     device.setFontSize(12);
     headingFont(device);
-    for (const Section &section : kSections) {
-        PrintHeading(device, QString::fromUtf8(section.heading));
+    for (PrayerSlot slot : kSections) {
+        PrintHeading(device, Catalogue::displayName(slot));
         device.setFontSize(10);
-        PrintWrapped(device, prayers.text(section.slot));
+        PrintWrapped(device, prayers.text(slot));
         device.endLine();
         device.printLine(kAmen);
         device.endLine();
         headingFont(device);
     }
-    PrintHeading(device, QStringLiteral("Sign of the Cross"));
+    PrintHeading(device, Catalogue::displayName(PrayerSlot::SignOfCross));
     device.setFontSize(10);
     PrintWrapped(device, prayers.SignOfCrossText);
     device.endLine();

@@ -13,13 +13,14 @@ SplitWord SplitFirstWord(const QString &text, const QString &separator)
 void PrintWrapped(PrintDevice &device, const QString &text)
 {
     const QString blank = QStringLiteral(" ");
+    // The font stays the same while the text prints, and so does the margin.
+    const double limit = device.pageWidth() - device.textWidth(QStringLiteral("ZZZZZZZZ"));
     QString remaining = text;
     while (!remaining.isEmpty()) {
         SplitWord split = SplitFirstWord(remaining, blank);
         remaining = split.rest;
         // The blank printed before the word is deliberately left out of the
         // test, and a word wider than the whole line still gets a fresh line.
-        const double limit = device.pageWidth() - device.textWidth(QStringLiteral("ZZZZZZZZ"));
         if (device.currentX() + device.textWidth(split.word) > limit)
             device.endLine();
         device.print(blank + split.word);
