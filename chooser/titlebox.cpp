@@ -1,7 +1,10 @@
 #include "titlebox.h"
 
 #include "chooser/clock.h"
+#include "mainwindow/picturewidget.h"
 #include "mainwindow/programexit.h"
+#include "mainwindow/twips.h"
+#include "mainwindow/uifonts.h"
 #include "recitation/catalogue.h"
 
 #include <QCloseEvent>
@@ -11,27 +14,16 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 
 #include <initializer_list>
 #include <iterator>
 #include <utility>
 
 namespace {
-
-// Positions are given in twips, 15 to the logical pixel; Qt's high-DPI
-// scaling takes it from there.
-constexpr int TwipsPerPixel = 15;
-
-constexpr QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-}
 
 const QString TitlePicture = QStringLiteral(":/pictures/title.svg");
 const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
@@ -46,15 +38,6 @@ QString setTag(qint16 set)
     return Catalogue::mysterySet(set)->tag;
 }
 
-// A picture that is not there yet simply leaves its control empty.
-QSvgRenderer *loadPicture(const QString &path, QObject *parent)
-{
-    auto *renderer = new QSvgRenderer(parent);
-    if (QFile::exists(path))
-        renderer->load(path);
-    return renderer;
-}
-
 template<typename T, typename... Args>
 T *control(QWidget *parent, const char *name, const QRect &rect, Args &&...args)
 {
@@ -67,9 +50,9 @@ T *control(QWidget *parent, const char *name, const QRect &rect, Args &&...args)
 // The system's sans-serif is often wider than the face the fixed-size option
 // buttons were measured for; rather than clip a caption, the lettering is
 // condensed until every one fits.
-QFont captionFont(QFont font, std::initializer_list<QRadioButton *> options)
+QFont captionFont(std::initializer_list<QRadioButton *> options)
 {
-    font.setPointSizeF(8.25);
+    QFont font = UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25);
     const auto allFit = [&options](const QFont &candidate) {
         const QFontMetrics metrics(candidate);
         for (QRadioButton *option : options) {
@@ -105,50 +88,44 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     setWindowTitle(QStringLiteral("Beadmere     Version 3.02"));
     if (QFile::exists(EmblemPicture))
         setWindowIcon(QIcon(EmblemPicture));
-    move(3975 / TwipsPerPixel, 2400 / TwipsPerPixel);
-    setFixedSize(4515 / TwipsPerPixel, 4020 / TwipsPerPixel);
-
-    m_title = loadPicture(TitlePicture, this);
-    m_emblem = loadPicture(EmblemPicture, this);
+    const QRect client = Twips::rect(3975, 2400, 4515, 4020);
+    move(client.topLeft());
+    setFixedSize(client.size());
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.
-    m_command1 = control<QPushButton>(this, "Command1", twips(3495, 60, 975, 375), QStringLiteral("O&kay"));
+    m_command1 = control<QPushButton>(this, "Command1", Twips::rect(3495, 60, 975, 375), QStringLiteral("O&kay"));
     m_command1->setEnabled(false);
     m_command1->setDefault(true);
-    m_command2 = control<QPushButton>(this, "Command2", twips(3495, 525, 975, 375), QStringLiteral("E&xit"));
+    m_command2 = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), QStringLiteral("E&xit"));
 
-    m_frame1 = control<QGroupBox>(this, "Frame1", twips(30, 2160, 2415, 1830), QStringLiteral("Please Choose Day"));
-    m_option3 = control<QRadioButton>(m_frame1, "Option3", twips(135, 240, 1815, 375), QStringLiteral("Monday or Thursday"));
-    m_option4 = control<QRadioButton>(m_frame1, "Option4", twips(135, 600, 2055, 375), QStringLiteral("Tuesday or Friday"));
-    m_option1 = control<QRadioButton>(m_frame1, "Option1", twips(135, 960, 2055, 375), QStringLiteral("Wednesday or Saturday"));
-    m_option2 = control<QRadioButton>(m_frame1, "Option2", twips(135, 1320, 2055, 375), QStringLiteral("Sunday"));
+    m_frame1 = control<QGroupBox>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), QStringLiteral("Please Choose Day"));
+    m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), QStringLiteral("Monday or Thursday"));
+    m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), QStringLiteral("Tuesday or Friday"));
+    m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), QStringLiteral("Wednesday or Saturday"));
+    m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), QStringLiteral("Sunday"));
 
-    m_frame2 = control<QGroupBox>(this, "Frame2", twips(2520, 2625, 1965, 1365), QStringLiteral("Liturgical Season"));
+    m_frame2 = control<QGroupBox>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), QStringLiteral("Liturgical Season"));
     m_frame2->setEnabled(false);
-    m_option5 = control<QRadioButton>(m_frame2, "Option5", twips(120, 240, 1455, 375), QStringLiteral("Advent to Lent"));
-    m_option6 = control<QRadioButton>(m_frame2, "Option6", twips(120, 600, 855, 375), QStringLiteral("Lent"));
-    m_option7 = control<QRadioButton>(m_frame2, "Option7", twips(120, 960, 1575, 375), QStringLiteral("Easter to Advent"));
+    m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), QStringLiteral("Advent to Lent"));
+    m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), QStringLiteral("Lent"));
+    m_option7 = control<QRadioButton>(m_frame2, "Option7", Twips::rect(120, 960, 1575, 375), QStringLiteral("Easter to Advent"));
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(false);
 
     // Captions are set at 8.25 point throughout, like Label2's, in the system's sans-serif.
-    setFont(captionFont(font(), {m_option3, m_option4, m_option1, m_option2, m_option5, m_option6, m_option7}));
+    setFont(captionFont({m_option3, m_option4, m_option1, m_option2, m_option5, m_option6, m_option7}));
 
-    m_label1 = control<QLabel>(this, "Label1", twips(2505, 2160, 2085, 240), QStringLiteral("Today's Mysteries:"));
-    m_label2 = control<QLabel>(this, "Label2", twips(2505, 2385, 2070, 270));
-    QFont resultFont = font();
-    resultFont.setPointSizeF(8.25);
-    resultFont.setBold(true);
-    m_label2->setFont(resultFont);
-    m_label3 = control<QLabel>(this, "Label3", twips(3555, 1110, 795, 675));
+    m_label1 = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), QStringLiteral("Today's Mysteries:"));
+    m_label2 = control<QLabel>(this, "Label2", Twips::rect(2505, 2385, 2070, 270));
+    m_label2->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_label3 = control<QLabel>(this, "Label3", Twips::rect(3555, 1110, 795, 675));
     m_label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_label3->setAutoFillBackground(false);
 
-    // The pictures themselves are painted by the window, into these controls' rectangles.
-    m_image1 = control<QFrame>(this, "Image1", twips(45, 45, 3390, 2070));
-    m_image1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    m_image2 = control<QWidget>(this, "Image2", twips(3720, 1215, 480, 480));
+    m_image1 = control<PictureWidget>(this, "Image1", Twips::rect(45, 45, 3390, 2070), TitlePicture);
+    m_image1->setBorder(PictureWidget::Border::Sunken);
+    m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
     QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4,
                            m_frame2, m_option5, m_option6, m_option7, m_label1, m_label2, m_label3};
@@ -293,13 +270,4 @@ void TitleBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TitleBox::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    if (m_title->isValid())
-        m_title->render(&painter, QRectF(m_image1->contentsRect().translated(m_image1->pos())));
-    if (m_emblem->isValid())
-        m_emblem->render(&painter, QRectF(m_image2->geometry()));
 }

@@ -5,12 +5,11 @@
 
 class Clock;
 class QDate;
-class QFrame;
+class PictureWidget;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSvgRenderer;
 class QWidget;
 
 // The first window: asks for the day, and on a Sunday for the liturgical
@@ -37,7 +36,6 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void load(const QDate &date);
@@ -49,11 +47,11 @@ private:
 
     QString m_tag;
 
-    QFrame *m_image1;
+    PictureWidget *m_image1;
     QPushButton *m_command1;
     QPushButton *m_command2;
     QLabel *m_label3;
-    QWidget *m_image2;
+    PictureWidget *m_image2;
     QLabel *m_label1;
     QLabel *m_label2;
     QGroupBox *m_frame1;
@@ -65,7 +63,4 @@ private:
     QRadioButton *m_option5;
     QRadioButton *m_option6;
     QRadioButton *m_option7;
-
-    QSvgRenderer *m_title;
-    QSvgRenderer *m_emblem;
 };

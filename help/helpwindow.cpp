@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "mainwindow/twips.h"
+#include "mainwindow/uifonts.h"
 #include "printing/printcommands.h"
 
 #include <QApplication>
@@ -11,12 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Positions and sizes are laid out in twips; 15 twips make one pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
@@ -41,17 +37,14 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     if (const QString emblem = QStringLiteral(":/pictures/emblem.svg"); QFile::exists(emblem))
         setWindowIcon(QIcon(emblem));
     setModal(true);
-    setFixedSize(4950 / 15, 3480 / 15);
-    move(3165 / 15, 2685 / 15);
-    // The layout is measured for 8.25-point "MS Sans Serif", which is not
-    // found on every system; the system's sans-serif at that size stands in.
-    QFont systemFont(QApplication::font());
-    systemFont.setPointSizeF(8.25);
-    setFont(systemFont);
+    const QRect client = Twips::rect(3165, 2685, 4950, 3480);
+    setFixedSize(client.size());
+    move(client.topLeft());
+    setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25));
 
     auto *title = new QLabel(QStringLiteral("Beadmere Help"), this);
     title->setObjectName(QStringLiteral("Label1"));
-    title->setGeometry(twips(135, 45, 4695, 495));
+    title->setGeometry(Twips::rect(135, 45, 4695, 495));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(18);
     titleFont.setBold(true);
@@ -66,7 +59,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setGeometry(twips(135, 615, 4725, 1845));
+    m_text->setGeometry(Twips::rect(135, 615, 4725, 1845));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -75,13 +68,13 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(openingText());
 
-    auto *interfaceButton = makeButton(this, "Command3", QStringLiteral("&Interface"), twips(120, 2520, 1455, 375));
-    auto *printingButton = makeButton(this, "Command5", QStringLiteral("Printing"), twips(1740, 2520, 1530, 375));
+    auto *interfaceButton = makeButton(this, "Command3", QStringLiteral("&Interface"), Twips::rect(120, 2520, 1455, 375));
+    auto *printingButton = makeButton(this, "Command5", QStringLiteral("Printing"), Twips::rect(1740, 2520, 1530, 375));
     auto *preferencesButton =
-        makeButton(this, "Command4", QStringLiteral("&Preferences"), twips(3450, 2520, 1380, 375));
-    auto *printButton = makeButton(this, "Command6", QStringLiteral("&Print"), twips(120, 3000, 1095, 375));
+        makeButton(this, "Command4", QStringLiteral("&Preferences"), Twips::rect(3450, 2520, 1380, 375));
+    auto *printButton = makeButton(this, "Command6", QStringLiteral("&Print"), Twips::rect(120, 3000, 1095, 375));
     auto *okayButton = makeButton(this, "Command1", QStringLiteral("O&kay, It all makes sense now!"),
-                                  twips(1320, 3000, 3495, 375));
+                                  Twips::rect(1320, 3000, 3495, 375));
 
     connect(interfaceButton, &QPushButton::clicked, this, [this] { m_text->setPlainText(interfaceText()); });
     connect(printingButton, &QPushButton::clicked, this, [this] { m_text->setPlainText(printingText()); });

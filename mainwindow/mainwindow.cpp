@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -59,13 +58,11 @@ void MainWindow::connectCommands()
         connect(menuItem(QLatin1String(item)), &QAction::triggered, this, handler);
     };
     on("mnucprayer", [this] {
-        const QString shown = qobject_cast<QLabel *>(m_view->control(QStringLiteral("lblprayer")))->text();
-        m_print->printCurrentPrayer(shown, m_sequencer.state().prayers, m_options->menuLanguage());
+        m_print->printCurrentPrayer(m_view->caption(QStringLiteral("lblprayer")), m_sequencer.state().prayers,
+                                    m_options->menuLanguage());
     });
     on("mnuaprayers", [this] { m_print->printAllPrayers(m_sequencer.state().prayers); });
-    on("mnucverse", [this] {
-        m_print->printCurrentVerse(qobject_cast<QLabel *>(m_view->control(QStringLiteral("lblExtra")))->text());
-    });
+    on("mnucverse", [this] { m_print->printCurrentVerse(m_view->caption(QStringLiteral("lblExtra"))); });
     on("mnuExit", [] { ProgramExit::endNow(); });
 
     on("mnuopen", [this] { m_modules->open(); });

@@ -347,6 +347,12 @@ QWidget *RecitationView::control(const QString &name) const
     return m_controls.value(name);
 }
 
+QString RecitationView::caption(const QString &label) const
+{
+    const auto *widget = qobject_cast<QLabel *>(control(label));
+    return widget ? widget->text() : QString();
+}
+
 void RecitationView::setCaption(const QString &name, const QString &caption)
 {
     QWidget *widget = control(name);

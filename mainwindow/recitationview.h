@@ -26,6 +26,8 @@ public:
     using QWidget::setVisible;
 
     QWidget *control(const QString &name) const;
+    // What a label shows, as the print commands read it.
+    QString caption(const QString &label) const;
     QPushButton *stepButton() const { return m_stepButton; }
     PictureWidget *expandedIcon() const { return m_expandedIcon; }
     PictureWidget *smallIcon() const { return m_smallIcon; }

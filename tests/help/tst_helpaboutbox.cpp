@@ -1,4 +1,5 @@
 #include "help/aboutbox.h"
+#include "mainwindow/picturewidget.h"
 #include "modalwatch.h"
 
 #include <QLabel>
@@ -37,7 +38,9 @@ void TestAboutBox::labels()
         QVERIFY2(credits.contains(part), qPrintable(part));
 
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QString::fromLatin1(kWebAddress));
-    QVERIFY(box.findChild<QLabel *>(QStringLiteral("Image2")));
+    const PictureWidget *emblem = box.findChild<PictureWidget *>(QStringLiteral("Image2"));
+    QVERIFY(emblem);
+    QCOMPARE(emblem->resource(), QStringLiteral(":/pictures/emblem.svg"));
     QCOMPARE(box.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), QStringLiteral("Okay"));
 }
 
