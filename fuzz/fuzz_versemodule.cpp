@@ -2,10 +2,13 @@
 // after a reposition with an independent split of the same bytes.
 //
 // Input: byte 0 the set (signed), bytes 1-2 the count (signed, low byte
-// first), byte 3 flags, the rest the module. Flag 0x01 puts a long first line
-// in front, so that the module's own bytes start 0-63 bytes (bits 0x7E)
-// before the reader's 64 KiB read boundary; flag 0x80 ends that line with CR,
-// so that a CR LF can be cut by the boundary.
+// first), byte 3 flags, the rest the module. Flag 0x01 puts a run of 'x' in
+// front of the module (behind its byte-order mark, if any), so that the
+// module's own bytes start 0-31 bytes (bits 0x3E) before a boundary: the
+// reader's 64 KiB read boundary, or with flag 0x40 the end of the longest
+// line the reader keeps, so that a character or a CR LF cut by either is met.
+// Flag 0x80 ends the run with CR; without it the run and the module's first
+// line are one line.
 #include "verses/versemodule.h"
 
 #include <QByteArray>
@@ -78,10 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t flags = data[3];
     QByteArray bytes(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
     if (flags & 0x01) {
-        const qsizetype before = (flags >> 1) & 0x3F;
-        QByteArray longLine(kReadBoundary - before - 1, 'x');
-        longLine += (flags & 0x80) ? '\r' : '\n';
-        bytes.prepend(longLine);
+        const qsizetype before = (flags >> 1) & 0x1F;
+        const qsizetype boundary = (flags & 0x40) ? VerseModule::MaxVerseBytes + 1 : kReadBoundary;
+        QByteArray run(boundary - before - 1, 'x');
+        if (flags & 0x80)
+            run += '\r';
+        bytes.insert(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0, run);
     }
     if (!writeModule(bytes))
         return 0;
@@ -90,13 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> lines = splitLines(utf8 ? bytes.mid(3) : bytes);
     // The system's own decoder, not the reader's table.
     static QStringDecoder cp1252("windows-1252");
+    // A line shows its first MaxVerseBytes bytes; in UTF-8 a character cut
+    // there is left out whole.
     auto expectedLine = [&](qsizetype index) {
         if (index >= lines.size())
             return QString();
-        if (utf8)
-            return QString::fromUtf8(lines[index]);
+        const QByteArray kept = lines[index].left(VerseModule::MaxVerseBytes);
+        if (utf8) {
+            if (lines[index].size() == kept.size())
+                return QString::fromUtf8(kept);
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return QString(decoder(kept));
+        }
         cp1252.resetState();
-        return QString(cp1252(lines[index]));
+        return QString(cp1252(kept));
     };
 
     VerseModule module;

@@ -43,6 +43,10 @@ MainWindow::MainWindow(QWidget *parent)
     move(client.topLeft());
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
+    connect(&m_module, &VerseModule::readFailed, this, [this](const QString &reason) {
+        m_moduleFailureTold = true;
+        reportUnreadableModule(reason);
+    });
     connectCommands();
     m_view->stepButton()->setFocus();
 }
@@ -111,7 +115,10 @@ void MainWindow::load(const QString &appDir, const QString &tag, const std::func
     m_sequencer.StartRecitation(appDir, tag, closeChooser);
     prepareMysteryPictures();
     describePlaceForScreenReaders();
-    if (!m_module.isOpen()) {
+    // A module that failed while the set's offset was skipped has told
+    // readFailed already; one that never opened is told here.
+    if (!m_module.isOpen() && !m_moduleFailureTold) {
+        m_moduleFailureTold = true;
         // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
     }
@@ -141,13 +148,28 @@ void MainWindow::prepareNextPicture()
 
 void MainWindow::reportMissingModule()
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Beadmere"),
-                                QStringLiteral("The scripture verse module \"%1\" could not be opened: %2.\n\n"
-                                               "The prayers will be shown without verses.")
-                                    .arg(QDir::toNativeSeparators(m_sequencer.defaultModulePath()),
-                                         m_module.errorString()),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("missingModuleMessage"));
+    showModuleMessage(QStringLiteral("missingModuleMessage"),
+                      tr("The scripture verse module \"%1\" could not be opened: %2.")
+                              .arg(QDir::toNativeSeparators(m_sequencer.defaultModulePath()), m_module.errorString())
+                          + QStringLiteral("\n\n") + tr("The prayers will be shown without verses."));
+}
+
+void MainWindow::reportUnreadableModule(const QString &reason)
+{
+    // Reading stopped in the middle of a press or a switch; the message must
+    // not hold up what is running, so it waits for the event loop.
+    const QString text = tr("The scripture verse module \"%1\" could not be read: %2.")
+                             .arg(QDir::toNativeSeparators(m_module.path()), reason)
+                         + QStringLiteral("\n\n") + tr("The prayers go on without verses from it.");
+    QTimer::singleShot(0, this, [this, text] { showModuleMessage(QStringLiteral("unreadableModuleMessage"), text); });
+}
+
+void MainWindow::showModuleMessage(const QString &name, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Beadmere"), text, QMessageBox::Ok, this);
+    box->setObjectName(name);
+    // Paths and system messages are shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

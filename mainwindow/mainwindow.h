@@ -51,6 +51,8 @@ private:
     void step();
     void describePlaceForScreenReaders();
     void reportMissingModule();
+    void reportUnreadableModule(const QString &reason);
+    void showModuleMessage(const QString &name, const QString &text);
     void prepareMysteryPictures();
     void prepareNextPicture();
     void connectCommands();
@@ -66,4 +68,5 @@ private:
     // has the client height it gave.
     int m_outerTwips = -1;
     QStringList m_picturesToPrepare;
+    bool m_moduleFailureTold = false;
 };

@@ -62,13 +62,18 @@ bool ModuleCommands::switchTo(const QString &path)
 {
     // The new file is opened before the old one is let go, so a mistyped
     // path keeps the verses where they were.
+    const bool hadModule = m_module.isOpen();
     if (!m_module.OpenVerseModule(path)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Open Scripture Module"),
-                        QStringLiteral("The scripture verse module \"%1\" could not be opened: %2.\n\n"
-                                       "The verses go on from the module in use.")
-                            .arg(shownPath(path), m_module.errorString()),
+        const QString consequence = hadModule ? tr("The verses go on from the module in use.")
+                                              : tr("The verses stay off.");
+        QMessageBox box(QMessageBox::Warning, tr("Open Scripture Module"),
+                        tr("The scripture verse module \"%1\" could not be opened: %2.")
+                                .arg(shownPath(path), m_module.errorString())
+                            + QStringLiteral("\n\n") + consequence,
                         QMessageBox::Ok, m_parent);
         box.setObjectName(QStringLiteral("moduleErrorMessage"));
+        // Paths and system messages are shown as they are, never as markup.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;
     }

@@ -1,6 +1,13 @@
 #include "versemodule.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +24,11 @@ constexpr char16_t kCp1252High[32] = {
 
 } // namespace
 
-VerseModule::VerseModule() = default;
+VerseModule::VerseModule(QObject *parent)
+    : QObject(parent)
+{
+}
+
 VerseModule::~VerseModule() = default;
 
 int VerseModule::setOffset(qint16 set)
@@ -39,20 +50,59 @@ bool VerseModule::OpenVerseModule(const QString &path)
     // A typed path is a file on disk and nothing else: a leading colon would
     // otherwise name one of the program's own resources.
     const QString diskPath = path.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + path : path;
-    if (QFileInfo(diskPath).isDir()) {
-        m_error = QStringLiteral("it is a folder, not a file");
+
+    // O_NONBLOCK: a named pipe would otherwise wait for a writer in open().
+    const int fd = ::open(QFile::encodeName(diskPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        m_error = qt_error_string(errno);
         return false;
     }
-    auto file = std::make_unique<QFile>(diskPath);
-    if (!file->open(QIODevice::ReadOnly)) {
+    // What was opened, not what the path named a moment before.
+    struct stat info = {};
+    QString refused;
+    if (::fstat(fd, &info) != 0)
+        refused = qt_error_string(errno);
+    else if (S_ISDIR(info.st_mode))
+        refused = tr("it is a folder, not a file");
+    else if (S_ISFIFO(info.st_mode))
+        refused = tr("it is a pipe, not a file");
+    else if (S_ISSOCK(info.st_mode))
+        refused = tr("it is a socket, not a file");
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        refused = tr("it is a device, not a file");
+    else if (!S_ISREG(info.st_mode))
+        refused = tr("it is not a regular file");
+    else if (info.st_size > MaxModuleBytes)
+        refused = tr("it is %1, more than a verse module can be (%2 at most)")
+                      .arg(QLocale().formattedDataSize(info.st_size, 1, QLocale::DataSizeTraditionalFormat),
+                           QLocale().formattedDataSize(MaxModuleBytes, 0, QLocale::DataSizeTraditionalFormat));
+    if (!refused.isEmpty()) {
+        ::close(fd);
+        m_error = refused;
+        return false;
+    }
+
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         m_error = file->errorString();
+        ::close(fd);
         return false;
     }
-    m_file = std::move(file);
+    return openDevice(std::move(file), path);
+}
+
+bool VerseModule::openDevice(std::unique_ptr<QIODevice> device, const QString &path)
+{
+    if (!device || !device->isReadable()) {
+        m_error = device ? device->errorString() : tr("nothing to read");
+        return false;
+    }
+    m_device = std::move(device);
     m_path = path;
     m_error.clear();
     m_buffer.clear();
     m_pos = 0;
+    m_bytesRead = 0;
     m_atEnd = false;
     m_pendingLf = false;
     m_encoding = Encoding::Windows1252;
@@ -65,7 +115,7 @@ bool VerseModule::OpenVerseModule(const QString &path)
 
 void VerseModule::close()
 {
-    m_file.reset();
+    m_device.reset();
     m_buffer.clear();
     m_pos = 0;
     m_atEnd = true;
@@ -74,7 +124,7 @@ void VerseModule::close()
 
 bool VerseModule::isOpen() const
 {
-    return m_file != nullptr;
+    return m_device != nullptr;
 }
 
 QString VerseModule::path() const
@@ -87,21 +137,41 @@ QString VerseModule::errorString() const
     return m_error;
 }
 
+void VerseModule::fail(const QString &reason)
+{
+    close();
+    m_error = reason;
+    Q_EMIT readFailed(reason);
+}
+
 bool VerseModule::fillBuffer()
 {
     if (m_pos < m_buffer.size())
         return true;
-    if (m_atEnd || !m_file)
+    if (m_atEnd || !m_device)
         return false;
-    m_buffer.resize(kChunk);
-    const qint64 got = m_file->read(m_buffer.data(), kChunk);
-    if (got <= 0) {
-        // A read error counts as the end: later verses stay empty.
+    // A file that grows while it is read, or a device without an end, is
+    // read no further than the largest module.
+    const qint64 room = MaxModuleBytes - m_bytesRead;
+    if (room <= 0) {
         m_buffer.clear();
         m_atEnd = true;
         return false;
     }
-    m_buffer.resize(got);
+    m_buffer.resize(qsizetype(qMin<qint64>(kChunk, room)));
+    const qint64 got = m_device->read(m_buffer.data(), m_buffer.size());
+    if (got < 0) {
+        const QString reason = m_device->errorString();
+        fail(reason.isEmpty() ? tr("it could not be read") : reason);
+        return false;
+    }
+    if (got == 0) {
+        m_buffer.clear();
+        m_atEnd = true;
+        return false;
+    }
+    m_buffer.resize(qsizetype(got));
+    m_bytesRead += got;
     m_pos = 0;
     return true;
 }
@@ -125,8 +195,10 @@ bool VerseModule::readLine(QByteArray *line)
         qsizetype n = 0;
         while (n < left && begin[n] != '\r' && begin[n] != '\n')
             ++n;
-        if (line)
-            line->append(begin, n);
+        // Past the kept part the rest of the line is only stepped over; one
+        // byte more is kept to tell a cut line from one that just fits.
+        if (line && line->size() <= MaxVerseBytes)
+            line->append(begin, qMin(n, MaxVerseBytes + 1 - line->size()));
         m_pos += n;
         if (n < left) {
             m_pendingLf = begin[n] == '\r';
@@ -150,6 +222,15 @@ QString VerseModule::ReadNextVerse()
     QByteArray line;
     if (!readLine(&line))
         return QString();
+    if (line.size() > MaxVerseBytes) {
+        line.truncate(MaxVerseBytes);
+        // The cut may fall inside a character: a decoder that waits for the
+        // rest of it leaves it out whole rather than show half of it.
+        if (m_encoding == Encoding::Utf8) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return decoder(line);
+        }
+    }
     return decode(line);
 }
 

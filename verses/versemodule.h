@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -10,20 +11,32 @@
 // at a time. A line ends at CR LF, a lone CR or a lone LF; the end is not
 // part of the line and nothing is trimmed. Lines are Windows-1252, unless
 // the file starts with a UTF-8 byte-order mark.
-class VerseModule
+//
+// Only regular files are modules, and the work spent on one is bounded: a
+// file larger than MaxModuleBytes is refused, no more than that is ever read
+// from one, and a line keeps only its first MaxVerseBytes bytes.
+class VerseModule : public QObject
 {
+    Q_OBJECT
+
 public:
-    VerseModule();
-    ~VerseModule();
-    VerseModule(const VerseModule &) = delete;
-    VerseModule &operator=(const VerseModule &) = delete;
+    // Far above any real module (the shipped ones are about 40 KB, their
+    // longest line under 300 bytes), far below what would freeze the window.
+    static constexpr qint64 MaxModuleBytes = 64 * 1024 * 1024;
+    static constexpr qsizetype MaxVerseBytes = 16 * 1024;
+
+    explicit VerseModule(QObject *parent = nullptr);
+    ~VerseModule() override;
 
     // Lines skipped before the first verse of a set (sets 1 to 3; 0 otherwise).
     static int setOffset(qint16 set);
 
-    // Opens path for reading, positioned before line 1. The module that was
-    // open stays open, at its place, unless the new file opened.
+    // Opens path for reading, positioned before line 1. Never waits for a
+    // writer or a device: anything but a regular file is refused. The module
+    // that was open stays open, at its place, unless the new file opened.
     bool OpenVerseModule(const QString &path);
+    // The same over an open device, named path; for devices that are not files.
+    bool openDevice(std::unique_ptr<QIODevice> device, const QString &path);
     void close();
     bool isOpen() const;
 
@@ -37,20 +50,28 @@ public:
     void RepositionVerseModule(qint16 set, int count);
 
     QString path() const;
-    // Why the last OpenVerseModule failed.
+    // Why the last OpenVerseModule failed, or why reading stopped.
     QString errorString() const;
+
+Q_SIGNALS:
+    // Reading the open module failed; it is closed, and every later verse
+    // is empty. Sent once per failure.
+    void readFailed(const QString &reason);
 
 private:
     enum class Encoding { Windows1252, Utf8 };
 
     bool fillBuffer();
-    // Reads one line; its bytes go into line unless it is null.
+    // Reads one line; up to MaxVerseBytes + 1 of its bytes go into line
+    // unless it is null.
     bool readLine(QByteArray *line);
     QString decode(const QByteArray &bytes) const;
+    void fail(const QString &reason);
 
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QIODevice> m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    qint64 m_bytesRead = 0;
     bool m_atEnd = true;
     bool m_pendingLf = false;
     Encoding m_encoding = Encoding::Windows1252;

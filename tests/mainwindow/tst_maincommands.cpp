@@ -5,6 +5,7 @@
 #include "mainwindow/recitationview.h"
 #include "mainwindow/shapewidget.h"
 #include "verses/modulecommands.h"
+#include "failingdevice.h"
 #include "modalwatch.h"
 #include "modulefixture.h"
 
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,6 +65,8 @@ private Q_SLOTS:
     void hostileModules();
     void defaultAfterOpen();
     void moduleReplacedOrDeletedWhileOpen();
+    void openFailingWithoutAnyModule();
+    void readErrorIsToldOnce();
 
 private:
     MainWindow *startWindow(const QString &tag = QStringLiteral("joyful"));
@@ -341,6 +346,9 @@ void TestMainCommands::hostileModules_data()
     QTest::newRow("empty") << "empty.bsm" << QByteArray("") << true << "";
     QTest::newRow("binary") << "binary.bsm" << binary << true << "*";
     QTest::newRow("one 50 MB line") << "huge.bsm" << hugeLine << true << "";
+    QTest::newRow("a pipe") << "pipe.bsm" << QByteArray() << false << "old 6";
+    QTest::newRow("endless device") << "zero.bsm" << QByteArray() << false << "old 6";
+    QTest::newRow("markup in the path") << "<b>x</b>.bsm" << QByteArray() << false << "old 6";
     QTest::newRow("blanks and letters") << "Mis versículos ñ.bsm" << writeModuleBytes("new") << true << "new 6";
 }
 
@@ -354,6 +362,10 @@ void TestMainCommands::hostileModules()
     const QString path = m_dir.filePath(name);
     if (name == QLatin1String("folder.bsm")) {
         QVERIFY(QDir(m_dir.path()).mkpath(name));
+    } else if (name == QLatin1String("pipe.bsm")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (name == QLatin1String("zero.bsm")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else if (!bytes.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -369,17 +381,22 @@ void TestMainCommands::hostileModules()
     QVERIFY(startWindow());
     press(10);
     QString message;
+    Qt::TextFormat format = Qt::AutoText;
     if (!opens) {
-        whenModalOpens(QStringLiteral("moduleErrorMessage"), [&message](QWidget *w) {
+        whenModalOpens(QStringLiteral("moduleErrorMessage"), [&](QWidget *w) {
             message = static_cast<QMessageBox *>(w)->text();
+            format = static_cast<QMessageBox *>(w)->textFormat();
             static_cast<QMessageBox *>(w)->accept();
         });
     }
     m_window->moduleCommands().openAnswer(path);
     QCOMPARE(enabled("mnudscript"), opens);
     if (!opens) {
+        // The path as typed, markup and all, never taken for markup.
         QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(format, Qt::PlainText);
         QVERIFY(message.contains(QStringLiteral("could not be opened")));
+        QVERIFY(message.contains(QStringLiteral("The verses go on from the module in use.")));
     }
 
     press(1);
@@ -436,6 +453,55 @@ void TestMainCommands::moduleReplacedOrDeletedWhileOpen()
     QCOMPARE(caption("lblExtra"), QString());
     press(63);
     QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
+}
+
+void TestMainCommands::openFailingWithoutAnyModule()
+{
+    QTemporaryDir empty;
+    m_window = new MainWindow;
+    m_window->load(empty.path(), QStringLiteral("joyful"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QMessageBox *missing = nullptr;
+    QTRY_VERIFY((missing = m_window->findChild<QMessageBox *>(QStringLiteral("missingModuleMessage"))));
+    missing->accept();
+
+    QString message;
+    whenModalOpens(QStringLiteral("moduleErrorMessage"), [&message](QWidget *w) {
+        message = static_cast<QMessageBox *>(w)->text();
+        static_cast<QMessageBox *>(w)->accept();
+    });
+    m_window->moduleCommands().openAnswer(empty.filePath(QStringLiteral("nowhere.bsm")));
+    QVERIFY(message.contains(QStringLiteral("The verses stay off.")));
+    QVERIFY(!message.contains(QStringLiteral("module in use")));
+}
+
+void TestMainCommands::readErrorIsToldOnce()
+{
+    QVERIFY(startWindow());
+    press(8);
+    QCOMPARE(caption("lblExtra"), QStringLiteral("old 3"));
+    m_window->verseModule().openDevice(std::make_unique<FailingDevice>(writeModuleBytes("bad", 12)),
+                                       m_dir.filePath(QStringLiteral("failing.bsm")));
+    m_window->verseModule().RepositionVerseModule(1, 1);
+    press(1);
+    QCOMPARE(caption("lblExtra"), QStringLiteral("bad 4"));
+
+    // The disk fails under the module: one message, then presses go on without verses.
+    press(10);
+    QCOMPARE(caption("lblExtra"), QString());
+    QTRY_COMPARE(m_window->findChildren<QMessageBox *>(QStringLiteral("unreadableModuleMessage")).size(), 1);
+    QMessageBox *box = m_window->findChild<QMessageBox *>(QStringLiteral("unreadableModuleMessage"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QVERIFY(box->text().contains(m_dir.filePath(QStringLiteral("failing.bsm"))));
+    QVERIFY(box->text().contains(QStringLiteral("could not be read: Input/output error")));
+    box->accept();
+    press(20);
+    QTest::qWait(20);
+    QVERIFY(m_window->findChildren<QMessageBox *>(QStringLiteral("unreadableModuleMessage")).isEmpty());
+    press(35);
+    QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
+    QCOMPARE(m_exits, 0);
 }
 
 QTEST_MAIN(TestMainCommands)

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void trackerColoursStandApart_data();
     void trackerColoursStandApart();
     void paperLabelsStayDarkOnWhite();
+    void missingModuleIsReportedOnce_data();
     void missingModuleIsReportedOnce();
     void wholeRecitationFromTheChooser();
     void closeBoxEndsTheProgram();
@@ -283,18 +287,38 @@ void TestMainWindow::paperLabelsStayDarkOnWhite()
     }
 }
 
+void TestMainWindow::missingModuleIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << "No such file or directory";
+    QTest::newRow("a pipe, which must not freeze the start") << "pipe" << "pipe";
+    QTest::newRow("a folder") << "folder" << "folder";
+}
+
 void TestMainWindow::missingModuleIsReportedOnce()
 {
-    QTemporaryDir empty;
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("default.bsm"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("default.bsm")));
+
     MainWindow window;
-    window.load(empty.path(), QStringLiteral("glorious"));
+    window.load(dir.path(), QStringLiteral("glorious"));
     window.show();
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = window.findChild<QMessageBox *>(QStringLiteral("missingModuleMessage"))));
     QTRY_VERIFY(box->isVisible());
     const QString message = box->text();
     QCOMPARE(box->icon(), QMessageBox::Warning);
-    QVERIFY(message.contains(empty.filePath(QStringLiteral("default.bsm"))));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QVERIFY(message.contains(path));
+    QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("without verses")));
     box->accept();
 
@@ -302,6 +326,7 @@ void TestMainWindow::missingModuleIsReportedOnce()
         QTest::mouseClick(window.view()->stepButton(), Qt::LeftButton);
     QCOMPARE(qobject_cast<QLabel *>(window.view()->control(QStringLiteral("lblprayerid")))->text(),
              QStringLiteral("Sign of the Cross"));
+    QTRY_COMPARE(window.findChildren<QMessageBox *>().size(), 0);
     QCOMPARE(m_exits, 0);
 }
 

@@ -1,8 +1,19 @@
 #include "verses/versemodule.h"
+#include "failingdevice.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +33,53 @@ QByteArray numberedModule(const QByteArray &tag, int lines = 205)
     for (int n = 1; n <= lines; ++n)
         bytes += tag + ' ' + QByteArray::number(n) + "\r\n";
     return bytes;
+}
+
+// A path of each kind that is not a regular file; empty where this machine
+// cannot make one.
+QString specialFile(const QTemporaryDir &dir, const QString &kind)
+{
+    const QString path = dir.filePath(QStringLiteral("special.bsm"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        return mkfifo(native.constData(), 0600) == 0 ? path : QString();
+    if (kind == QLatin1String("link to a fifo")) {
+        const QString fifo = dir.filePath(QStringLiteral("silent"));
+        if (mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            return QString();
+        return QFile::link(fifo, path) ? path : QString();
+    }
+    if (kind == QLatin1String("socket")) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path)
+            return QString();
+        memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        const bool bound = bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound ? path : QString();
+    }
+    if (kind.startsWith(QLatin1String("link to /dev/")))
+        return QFile::link(kind.mid(8), path) ? path : QString();
+    if (kind == QLatin1String("block device")) {
+        const QFileInfoList devices = QDir(QStringLiteral("/dev")).entryInfoList(QDir::System);
+        for (const QFileInfo &device : devices) {
+            struct stat info = {};
+            if (stat(QFile::encodeName(device.filePath()).constData(), &info) == 0 && S_ISBLK(info.st_mode))
+                return QFile::link(device.filePath(), path) ? path : QString();
+        }
+        return QString();
+    }
+    if (kind == QLatin1String("sparse 10 GB")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(10LL * 1024 * 1024 * 1024) ? path : QString();
+    }
+    if (kind == QLatin1String("one byte too large")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(VerseModule::MaxModuleBytes + 1) ? path : QString();
+    }
+    return QString();
 }
 
 QStringList readAll(VerseModule &module, int count)
@@ -49,7 +107,12 @@ private Q_SLOTS:
     void failedOpenKeepsThePlace();
     void hostileBytes_data();
     void hostileBytes();
-    void hugeLine();
+    void refusedAtOnce_data();
+    void refusedAtOnce();
+    void longLinesKeepTheirStart_data();
+    void longLinesKeepTheirStart();
+    void largestModuleIsReadToItsEnd();
+    void readErrorIsToldOnce();
     void deletedWhileOpen();
 };
 
@@ -192,21 +255,124 @@ void TestVerseModule::hostileBytes()
     QCOMPARE(module.ReadNextVerse(), QString());
 }
 
-void TestVerseModule::hugeLine()
+void TestVerseModule::refusedAtOnce_data()
 {
-    // One 50 MB line: skipped lines are read through, the next one is whole.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("fifo") << "fifo" << "pipe";
+    QTest::newRow("symlink to a silent pipe") << "link to a fifo" << "pipe";
+    QTest::newRow("socket") << "socket" << "";
+    QTest::newRow("character device") << "link to /dev/null" << "device";
+    QTest::newRow("endless device") << "link to /dev/zero" << "device";
+    QTest::newRow("random device") << "link to /dev/urandom" << "device";
+    QTest::newRow("block device") << "block device" << "device";
+    QTest::newRow("sparse 10 GB file") << "sparse 10 GB" << "more than a verse module can be";
+    QTest::newRow("one byte over the largest module") << "one byte too large" << "more than a verse module can be";
+}
+
+void TestVerseModule::refusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
     QTemporaryDir dir;
-    QByteArray bytes(50 * 1024 * 1024, 'x');
-    bytes += "\r\nafter\r\n";
+    const QString path = specialFile(dir, kind);
+    if (path.isEmpty())
+        QSKIP("this machine cannot make such a file here");
+
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("big.bsm"), bytes)));
-    bytes.clear();
-    module.SkipLines(1);
+    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModule("old"))));
+    module.RepositionVerseModule(1, 5);
+
+    // Nothing waits for a writer, a device or the end of the file.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!module.OpenVerseModule(path));
+    QVERIFY2(clock.elapsed() < 5000, "opening waited");
+    QVERIFY(!module.errorString().isEmpty());
+    QVERIFY2(module.errorString().contains(reason), qPrintable(module.errorString()));
+    QCOMPARE(module.ReadNextVerse(), QStringLiteral("old 8"));
+}
+
+void TestVerseModule::longLinesKeepTheirStart_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("shown");
+
+    const qsizetype kept = VerseModule::MaxVerseBytes;
+    QTest::newRow("at the limit, whole") << QByteArray(kept, 'a') << QString(kept, QLatin1Char('a'));
+    QTest::newRow("one byte over") << QByteArray(kept, 'a') + 'b' << QString(kept, QLatin1Char('a'));
+    // The reader takes 64 KiB at a time: its CR is the last byte of one read,
+    // its LF the first of the next.
+    QTest::newRow("CR LF split between two reads")
+        << QByteArray(64 * 1024 - 1, 'a') << QString(kept, QLatin1Char('a'));
+    QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x') << QString(kept, QLatin1Char('x'));
+    // UTF-8: the cut falls inside the last character, which is left out whole.
+    QTest::newRow("UTF-8 cut inside a character")
+        << QByteArray("\xEF\xBB\xBF") + QByteArray(kept - 1, 'a') + "\xC3\xA9"
+        << QString(kept - 1, QLatin1Char('a'));
+    QTest::newRow("UTF-8 character ending at the limit")
+        << QByteArray("\xEF\xBB\xBF") + QByteArray(kept - 2, 'a') + "\xC3\xA9"
+        << QString(kept - 2, QLatin1Char('a')) + QChar(0xE9);
+}
+
+void TestVerseModule::longLinesKeepTheirStart()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, shown);
+
+    QTemporaryDir dir;
+    VerseModule module;
+    const QString path = writeFile(dir, QStringLiteral("long.bsm"), line + "\r\nafter\r\n");
+    line.clear();
+    QVERIFY(module.OpenVerseModule(path));
+    QCOMPARE(module.ReadNextVerse(), shown);
     QCOMPARE(module.ReadNextVerse(), QStringLiteral("after"));
 
-    QVERIFY(module.OpenVerseModule(dir.filePath(QStringLiteral("big.bsm"))));
-    QCOMPARE(module.ReadNextVerse().size(), 50 * 1024 * 1024);
+    // Skipped, the same line is stepped over just as well.
+    QVERIFY(module.OpenVerseModule(path));
+    module.SkipLines(1);
     QCOMPARE(module.ReadNextVerse(), QStringLiteral("after"));
+}
+
+void TestVerseModule::largestModuleIsReadToItsEnd()
+{
+    // The largest module there may be, one line of NUL bytes, sparse on disk.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("largest.bsm"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(VerseModule::MaxModuleBytes));
+    }
+    VerseModule module;
+    QVERIFY(module.OpenVerseModule(path));
+    QCOMPARE(module.ReadNextVerse(), QString(VerseModule::MaxVerseBytes, QChar(0)));
+    QCOMPARE(module.ReadNextVerse(), QString());
+    QVERIFY(module.isOpen());
+}
+
+void TestVerseModule::readErrorIsToldOnce()
+{
+    VerseModule module;
+    QSignalSpy failed(&module, &VerseModule::readFailed);
+    QVERIFY(module.openDevice(std::make_unique<FailingDevice>(numberedModule("m", 4)), QStringLiteral("m.bsm")));
+    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 1"));
+    module.SkipLines(2);
+    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 4"));
+    QCOMPARE(failed.count(), 0);
+
+    // The next read meets the error: told once, and the module is let go.
+    QCOMPARE(module.ReadNextVerse(), QString());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Input/output error"));
+    QCOMPARE(module.errorString(), QStringLiteral("Input/output error"));
+    QVERIFY(!module.isOpen());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(module.ReadNextVerse(), QString());
+    module.RepositionVerseModule(2, 10);
+    QCOMPARE(failed.count(), 1);
 }
 
 void TestVerseModule::deletedWhileOpen()
