@@ -8,6 +8,8 @@
 #include "printing/recordingprintdevice.h"
 #include "printing/textlayout.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,17 @@ void checkSplit(const QString &text, const QString &separator)
         fail("the word holds a separator", split.word);
 }
 
+bool singleCharacter(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    return finder.toNextBoundary() == text.size();
+}
+
+QString withoutBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
 void checkWrapped(const QString &text, double charWidth, double pageWidth, double startX)
 {
     RecordingPrintDevice device({charWidth, pageWidth, 240});
@@ -50,11 +63,15 @@ void checkWrapped(const QString &text, double charWidth, double pageWidth, doubl
         return;
     }
 
-    // Every word goes out behind one blank; the blank that ends the text
-    // separates nothing and is dropped.
+    // Every word goes out behind one blank, and so does each piece of a word
+    // too wide for a line; the blank that ends the text separates nothing and
+    // is dropped. No other character is lost or added.
     const QString expected = QLatin1Char(' ') + (text.endsWith(QLatin1Char(' ')) ? text.chopped(1) : text);
-    if (lines.join(QString()) != expected)
+    const QString printed = lines.join(QString());
+    if (withoutBlanks(printed) != withoutBlanks(expected))
         fail("the printed text differs", lines.join(QLatin1Char('|')));
+    if (printed.count(QLatin1Char(' ')) < expected.count(QLatin1Char(' ')))
+        fail("a blank went missing", lines.join(QLatin1Char('|')));
 
     const double limit = pageWidth - 8 * charWidth;
     auto width = [&](qsizetype i) { return (i == 0 ? startX : 0) + charWidth * double(lines[i].size()); };
@@ -67,10 +84,9 @@ void checkWrapped(const QString &text, double charWidth, double pageWidth, doubl
         }
         if (!line.startsWith(QLatin1Char(' ')))
             fail("a line starts inside a word", line);
-        // A word is checked without its blank; only the first word after a
-        // break may overrun the limit.
-        const bool continued = i == 0 || line.count(QLatin1Char(' ')) >= 2;
-        if (continued && width(i) - charWidth > limit)
+        // A word is checked without its blank. Nothing runs past the limit
+        // but a single character wider than the whole line.
+        if (width(i) - charWidth > limit && !(i > 0 && singleCharacter(QStringView(line).mid(1))))
             fail("a line runs past the limit", line);
         if (i > 0) {
             const QString firstWord = line.mid(1).section(QLatin1Char(' '), 0, 0);

@@ -2,6 +2,69 @@
 
 #include "printdevice.h"
 
+#include <QList>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// Where a word may be cut without splitting a character: its grapheme
+// boundaries, the start and the end included.
+QList<qsizetype> graphemeBoundaries(QStringView word)
+{
+    QList<qsizetype> bounds;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word.data(), word.size());
+    bounds << 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        bounds << at;
+    if (bounds.constLast() != word.size())
+        bounds << word.size();
+    return bounds;
+}
+
+// The longest run of whole characters from bounds[first] whose width stays
+// within room; at least one character, so that the text always moves on.
+// Lengths grow by doubling and are then halved back, so a piece of n
+// characters costs about log n measurements of at most 2n characters.
+qsizetype fittingEnd(const PrintDevice &device, QStringView word, const QList<qsizetype> &bounds, qsizetype first,
+                     double room)
+{
+    const qsizetype last = bounds.size() - 1;
+    auto fits = [&](qsizetype end) {
+        return device.textWidth(word.mid(bounds[first], bounds[end] - bounds[first]).toString()) <= room;
+    };
+    qsizetype good = first + 1;
+    if (!fits(good))
+        return good;
+    qsizetype step = 1;
+    while (good + step <= last && fits(good + step)) {
+        good += step;
+        step *= 2;
+    }
+    for (step /= 2; step > 0; step /= 2) {
+        if (good + step <= last && fits(good + step))
+            good += step;
+    }
+    return good;
+}
+
+// A word wider than the whole line goes out in pieces, each on a line of its
+// own and each, like every word, behind one blank.
+void printBroken(PrintDevice &device, QStringView word, double limit)
+{
+    const QList<qsizetype> bounds = graphemeBoundaries(word);
+    qsizetype first = 0;
+    const qsizetype last = bounds.size() - 1;
+    while (first < last) {
+        if (first > 0)
+            device.endLine();
+        const qsizetype end = fittingEnd(device, word, bounds, first, limit - device.currentX());
+        device.print(QLatin1Char(' ') + word.mid(bounds[first], bounds[end] - bounds[first]).toString());
+        first = end;
+    }
+}
+
+} // namespace
+
 SplitWord SplitFirstWord(const QString &text, const QString &separator)
 {
     const qsizetype at = text.indexOf(separator);
@@ -12,18 +75,28 @@ SplitWord SplitFirstWord(const QString &text, const QString &separator)
 
 void PrintWrapped(PrintDevice &device, const QString &text)
 {
-    const QString blank = QStringLiteral(" ");
     // The font stays the same while the text prints, and so does the margin.
     const double limit = device.pageWidth() - device.textWidth(QStringLiteral("ZZZZZZZZ"));
-    QString remaining = text;
-    while (!remaining.isEmpty()) {
-        SplitWord split = SplitFirstWord(remaining, blank);
-        remaining = split.rest;
+    // The text is walked by index: each word is split off where it lies,
+    // rather than the rest of the text copied once per word.
+    const QStringView all(text);
+    qsizetype pos = 0;
+    while (pos < all.size()) {
+        const qsizetype blank = all.indexOf(QLatin1Char(' '), pos);
+        const qsizetype end = blank < 0 ? all.size() : blank;
+        const QString word = all.mid(pos, end - pos).toString();
+        pos = blank < 0 ? all.size() : blank + 1;
+
         // The blank printed before the word is deliberately left out of the
         // test, and a word wider than the whole line still gets a fresh line.
-        if (device.currentX() + device.textWidth(split.word) > limit)
+        const double width = device.textWidth(word);
+        if (device.currentX() + width > limit)
             device.endLine();
-        device.print(blank + split.word);
+        if (width > limit && !word.isEmpty()) {
+            printBroken(device, word, limit);
+            continue;
+        }
+        device.print(QLatin1Char(' ') + word);
     }
 }
 

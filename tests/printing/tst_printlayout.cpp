@@ -68,10 +68,21 @@ void TestTextLayout::printWrapped_data()
         << "aaaaa bbbbbb c" << 0.0 << QStringList{" aaaaa bbbbbb", " c"} << 200.0;
     QTest::newRow("one character over the limit wraps")
         << "aaaaa bbbbbbb" << 0.0 << QStringList{" aaaaa", " bbbbbbb"} << 800.0;
-    QTest::newRow("too wide first word leaves an empty line")
-        << "aaaaaaaaaaaaa" << 0.0 << QStringList{"", " aaaaaaaaaaaaa"} << 1400.0;
+    // A word wider than the whole line still starts a fresh line, and is then
+    // broken at the margin, each piece behind a blank, so nothing runs off the sheet.
+    QTest::newRow("too wide first word leaves an empty line and is broken")
+        << "aaaaaaaaaaaaa" << 0.0 << QStringList{"", " aaaaaaaaaaaa", " a"} << 200.0;
     QTest::newRow("too wide word inside the text")
-        << "a aaaaaaaaaaaaa b" << 0.0 << QStringList{" a", " aaaaaaaaaaaaa", " b"} << 200.0;
+        << "a aaaaaaaaaaaaab b" << 0.0 << QStringList{" a", " aaaaaaaaaaaa", " ab b"} << 500.0;
+    QTest::newRow("very long word in many pieces")
+        << QString(30, QLatin1Char('x')) << 0.0
+        << QStringList{"", " " + QString(12, QLatin1Char('x')), " " + QString(12, QLatin1Char('x')),
+                       " " + QString(6, QLatin1Char('x'))}
+        << 700.0;
+    // Each emoji takes two UTF-16 units; a piece never ends between them.
+    QTest::newRow("broken between characters, never inside one")
+        << QStringLiteral("a😀😀😀😀😀😀😀") << 0.0
+        << QStringList{"", QStringLiteral(" a😀😀😀😀😀"), QStringLiteral(" 😀😀")} << 500.0;
     QTest::newRow("continues a started line") << "ab cd" << 1000.0 << QStringList{" ab", " cd"} << 300.0;
     QTest::newRow("first word wraps off a started line")
         << "abc" << 1000.0 << QStringList{"", " abc"} << 400.0;
