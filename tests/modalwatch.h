@@ -11,6 +11,7 @@ inline void whenModalOpens(const QString &objectName, std::function<void(QWidget
 {
     // Owned by the application, so a watch that never saw its window goes too.
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("modalWatch"));
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, objectName, handle] {
         QWidget *modal = QApplication::activeModalWidget();
@@ -24,4 +25,12 @@ inline void whenModalOpens(const QString &objectName, std::function<void(QWidget
         }
     });
     timer->start(5);
+}
+
+// Ends the watches whose window never came, so that they cannot answer a
+// window of a later test.
+inline void cancelModalWatches()
+{
+    for (QTimer *timer : qApp->findChildren<QTimer *>(QStringLiteral("modalWatch"), Qt::FindDirectChildrenOnly))
+        delete timer;
 }
