@@ -1,6 +1,7 @@
 #include "app/moduledir.h"
 #include "chooser/clock.h"
 #include "mainwindow/startup.h"
+#include "printing/cupsprintersystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
 
     const SystemClock clock;
-    startBeadmere(clock, verseModuleDir());
+    CupsPrinterSystem printers;
+    startBeadmere(clock, printers, verseModuleDir());
     return app.exec();
 }

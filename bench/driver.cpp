@@ -25,6 +25,7 @@ constexpr double kMemoryRatioTarget = 1.3;
 constexpr double kPressTargetMs = 4.0;
 constexpr double kFrameMs = 16.7;
 constexpr double kSlideTargetMs = 500.0;
+constexpr double kLongVerseTargetMs = 1000.0;
 
 qint64 nowNs()
 {
@@ -200,6 +201,7 @@ int main(int argc, char *argv[])
 
     QList<double> pressMs;
     QList<double> smallMs, expandedMs, printCold, printWarm, sessionPeak, recitationPeak;
+    QList<double> longVerseMs, longWordMs, largestModuleMs, largestModuleGrowthKb;
     int slowestPress = 0;
     double slowestMs = -1;
     QJsonArray sessionResults;
@@ -229,6 +231,10 @@ int main(int argc, char *argv[])
         for (int i = 0; i < prints.size(); ++i)
             (i == 0 ? printCold : printWarm) << prints[i].toDouble();
         sessionPeak << r[QStringLiteral("peakKb")].toDouble();
+        longVerseMs << r[QStringLiteral("printLongVerseMs")].toDouble();
+        longWordMs << r[QStringLiteral("printLongWordMs")].toDouble();
+        largestModuleMs << r[QStringLiteral("largestModule")].toObject()[QStringLiteral("ms")].toDouble();
+        largestModuleGrowthKb << r[QStringLiteral("largestModule")].toObject()[QStringLiteral("peakGrowthKb")].toDouble();
         recitationPeak << r[QStringLiteral("peakKbBeforePrinting")].toDouble();
     }
     const QString loadAfter = loadAverage();
@@ -239,6 +245,10 @@ int main(int argc, char *argv[])
     const Stats small = stats(smallMs), expanded = stats(expandedMs);
     const Stats cold = stats(printCold), warm = stats(printWarm), sessionMemory = stats(sessionPeak);
     const Stats recitationMemory = stats(recitationPeak);
+    const Stats longVerse = stats(longVerseMs), longWord = stats(longWordMs);
+    const Stats largestModule = stats(largestModuleMs), largestModuleGrowth = stats(largestModuleGrowthKb);
+    const bool longVerseMet = longVerse.max >= 0 && longWord.max >= 0 && longVerse.max < kLongVerseTargetMs
+                              && longWord.max < kLongVerseTargetMs;
     const double startRatio = start[1].median / start[0].median;
     const double memoryRatio = memory[1].median / memory[0].median;
     const double sessionMemoryRatio = sessionMemory.median / memory[0].median;
@@ -283,6 +293,12 @@ int main(int argc, char *argv[])
         QString(), QStringLiteral("< 500 ms"), QString());
     row(QStringLiteral("All Prayers to PDF, first / median ms"), QString(),
         fixed(cold.median, 1) + " / " + fixed(warm.median, 1), QString(), QString(), QString());
+    row(QStringLiteral("Print Current Verse, 1 MB verse, ms (max)"), QString(),
+        fixed(longVerse.max, 1) + " / " + fixed(longWord.max, 1) + QStringLiteral(" unbroken"), QString(),
+        QStringLiteral("< 1000 ms"), verdict(longVerseMet));
+    row(QStringLiteral("64 MB one-line module, read, ms (max)"), QString(),
+        fixed(largestModule.max, 1) + QStringLiteral(" (+%1 MiB peak)").arg(fixed(largestModuleGrowth.max / 1024, 1)),
+        QString(), QString(), QString());
     std::printf("\nfirst painted windows: %s, %s; the press ratio column is in 60 Hz frames (16.7 ms)\n",
                 qPrintable(firstWindow[0]), qPrintable(firstWindow[1]));
 
@@ -319,12 +335,17 @@ int main(int argc, char *argv[])
     results[QStringLiteral("slideExpandedMs")] = toJson(expanded, expandedMs);
     results[QStringLiteral("printAllPrayersFirstMs")] = toJson(cold, printCold);
     results[QStringLiteral("printAllPrayersLaterMs")] = toJson(warm, printWarm);
+    results[QStringLiteral("printLongVerseMs")] = toJson(longVerse, longVerseMs);
+    results[QStringLiteral("printLongWordMs")] = toJson(longWord, longWordMs);
+    results[QStringLiteral("largestModuleMs")] = toJson(largestModule, largestModuleMs);
+    results[QStringLiteral("largestModulePeakGrowthKb")] = toJson(largestModuleGrowth, largestModuleGrowthKb);
     results[QStringLiteral("sessionsRaw")] = sessionResults;
     QJsonObject targets;
     targets[QStringLiteral("start")] = startMet;
     targets[QStringLiteral("memory")] = memoryMet;
     targets[QStringLiteral("press")] = pressMet;
     targets[QStringLiteral("slides")] = slidesMet;
+    targets[QStringLiteral("printLongVerse")] = longVerseMet;
     results[QStringLiteral("targetsMet")] = targets;
 
     QFile::remove(scratch);

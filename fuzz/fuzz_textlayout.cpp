@@ -40,11 +40,26 @@ void checkSplit(const QString &text, const QString &separator)
         fail("the word holds a separator", split.word);
 }
 
-bool singleCharacter(QStringView text)
+// The length of the character at from, told within the whole word around it
+// as the layout tells it, since where a character ends can depend on what
+// follows it.
+qsizetype characterLength(const QString &text, qsizetype from)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
-    return finder.toNextBoundary() == text.size();
+    const qsizetype blankBefore = from > 0 ? text.lastIndexOf(QLatin1Char(' '), from - 1) : -1;
+    const qsizetype wordStart = blankBefore < 0 ? 0 : blankBefore + 1;
+    const qsizetype blankAfter = text.indexOf(QLatin1Char(' '), from);
+    const qsizetype wordEnd = blankAfter < 0 ? text.size() : blankAfter;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + wordStart, wordEnd - wordStart);
+    finder.setPosition(from - wordStart);
+    return finder.toNextBoundary() - (from - wordStart);
 }
+
+// Whether text[from, from + length) is nothing or one character.
+bool atMostOneCharacter(const QString &text, qsizetype from, qsizetype length)
+{
+    return length <= 0 || characterLength(text, from) >= length;
+}
+
 
 QString withoutBlanks(QString text)
 {
@@ -73,6 +88,27 @@ void checkWrapped(const QString &text, double charWidth, double pageWidth, doubl
     if (printed.count(QLatin1Char(' ')) < expected.count(QLatin1Char(' ')))
         fail("a blank went missing", lines.join(QLatin1Char('|')));
 
+    // Which lines go on with a piece of a word broken at the margin: their
+    // blank is not one of the text's own.
+    QList<bool> continuation(lines.size(), false);
+    QList<qsizetype> startsAt(lines.size(), 0);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        if (at >= expected.size())
+            fail("more is printed than the text holds", lines.join(QLatin1Char('|')));
+        continuation[i] = expected.at(at) != QLatin1Char(' ');
+        if (!continuation[i])
+            ++at;
+        startsAt[i] = at;
+        at += lines[i].size() - 1;
+    }
+    auto wholeWordAt = [&](qsizetype from) {
+        const qsizetype end = expected.indexOf(QLatin1Char(' '), from);
+        return expected.mid(from, end < 0 ? -1 : end - from);
+    };
+
     const double limit = pageWidth - 8 * charWidth;
     auto width = [&](qsizetype i) { return (i == 0 ? startX : 0) + charWidth * double(lines[i].size()); };
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -85,13 +121,16 @@ void checkWrapped(const QString &text, double charWidth, double pageWidth, doubl
         if (!line.startsWith(QLatin1Char(' ')))
             fail("a line starts inside a word", line);
         // A word is checked without its blank. Nothing runs past the limit
-        // but a single character wider than the whole line.
-        if (width(i) - charWidth > limit && !(i > 0 && singleCharacter(QStringView(line).mid(1))))
+        // but a single character (or a lone blank) wider than the whole line.
+        if (width(i) - charWidth > limit && !(i > 0 && atMostOneCharacter(expected, startsAt[i], line.size() - 1)))
             fail("a line runs past the limit", line);
-        if (i > 0) {
-            const QString firstWord = line.mid(1).section(QLatin1Char(' '), 0, 0);
-            if (width(i - 1) + charWidth * double(firstWord.size()) <= limit)
-                fail("a line was broken before a word that fitted", line);
+        if (i == 0)
+            continue;
+        if (continuation[i]) {
+            if (width(i - 1) + charWidth * double(characterLength(expected, startsAt[i])) <= limit)
+                fail("a word was broken before a character that fitted", line);
+        } else if (width(i - 1) + charWidth * double(wholeWordAt(startsAt[i]).size()) <= limit) {
+            fail("a line was broken before a word that fitted", line);
         }
     }
     if (device.currentX() != width(lines.size() - 1))

@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(PrinterSystem &printers, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_view(new RecitationView(this))
@@ -47,13 +47,13 @@ MainWindow::MainWindow(QWidget *parent)
         m_moduleFailureTold = true;
         reportUnreadableModule(reason);
     });
-    connectCommands();
+    connectCommands(printers);
     m_view->stepButton()->setFocus();
 }
 
-void MainWindow::connectCommands()
+void MainWindow::connectCommands(PrinterSystem &printers)
 {
-    m_print = new PrintCommands(this);
+    m_print = new PrintCommands(printers, this);
     m_views = new ViewCommands(*this);
     m_options = new OptionsCommands(*this);
     m_modules = new ModuleCommands(m_module, m_sequencer.state(), menuItem(QStringLiteral("mnudscript")), this);

@@ -10,6 +10,7 @@
 class ModuleCommands;
 class OptionsCommands;
 class PrintCommands;
+class PrinterSystem;
 class QAction;
 class RecitationView;
 class ViewCommands;
@@ -22,7 +23,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(PrinterSystem &printers, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Load: starts the recitation for the chooser's tag, before the window
@@ -55,7 +56,7 @@ private:
     void showModuleMessage(const QString &name, const QString &text);
     void prepareMysteryPictures();
     void prepareNextPicture();
-    void connectCommands();
+    void connectCommands(PrinterSystem &printers);
 
     RecitationView *m_view = nullptr;
     VerseModule m_module;

@@ -1,18 +1,31 @@
 #include "printcommands.h"
 
+#include "pdfprintdevice.h"
 #include "printdocuments.h"
-#include "qprinterdevice.h"
+#include "printersystem.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QWidget>
 
-PrintCommands::PrintCommands(QWidget *parent)
+namespace {
+
+const QString kDocumentTitle = QStringLiteral("Beadmere");
+
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\"%1\"").arg(name);
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(PrinterSystem &printers, QWidget *parent)
     : QObject(parent)
+    , m_printers(printers)
     , m_parent(parent)
 {
 }
@@ -32,8 +45,8 @@ bool PrintCommands::printAllPrayers(const PrayerTexts &prayers)
 bool PrintCommands::printCurrentVerse(const QString &verse)
 {
     if (verse.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Ooops!"),
-                        QStringLiteral("There is no current verse"), QMessageBox::Ok, m_parent);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Ooops!"), QStringLiteral("There is no current verse"),
+                        QMessageBox::Ok, m_parent);
         box.setObjectName(QStringLiteral("NoVerse"));
         box.exec();
         return false;
@@ -46,63 +59,118 @@ bool PrintCommands::printHelp(const QString &text)
     return print([&](PrintDevice &device) { return PrintHelpDocument(device, text); });
 }
 
-void PrintCommands::setDeviceFactory(DeviceFactory factory)
+bool PrintCommands::print(const Document &document)
 {
-    m_factory = std::move(factory);
-}
-
-bool PrintCommands::print(const std::function<bool(PrintDevice &)> &document)
-{
-    const std::shared_ptr<PrintDevice> device = m_factory ? m_factory() : defaultDevice();
-    if (!device)
+    const PrinterSystem::Lookup lookup = m_printers.defaultPrinter();
+    if (!lookup.error.isEmpty()) {
+        tellFailure(tr("The printing system could not name its default printer: %1.").arg(lookup.error));
         return false;
-    if (document(*device))
-        return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Beadmere"),
-                    QStringLiteral("The document could not be printed.\n\n%1").arg(device->errorString()),
-                    QMessageBox::Ok, m_parent);
-    box.setObjectName(QStringLiteral("PrintFailed"));
-    box.exec();
-    return false;
+    }
+    if (lookup.printer.isEmpty())
+        return saveAsPdf(document);
+    return printOn(lookup.printer, document);
 }
 
-std::shared_ptr<PrintDevice> PrintCommands::defaultDevice()
+bool PrintCommands::printOn(const QString &printer, const Document &document)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return pdfInstead();
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Beadmere"));
-    return std::make_shared<QPrinterDevice>(std::move(printer));
+    // A queue that would refuse the job is told before anything is made.
+    const PrinterSystem::Status status = m_printers.status(printer);
+    if (!status.ready) {
+        tellFailure(tr("The printer %1 cannot take it: %2.").arg(quoted(printer), status.reason));
+        return false;
+    }
+
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("beadmere-XXXXXX.pdf")));
+    if (!file.open()) {
+        tellFailure(tr("No room could be made for it: %1.").arg(file.errorString()));
+        return false;
+    }
+    {
+        PdfPrintDevice device(&file, status.page, kDocumentTitle);
+        if (!document(device)) {
+            tellFailure(tr("It could not be made for the printer %1: %2.").arg(quoted(printer), device.errorString()));
+            return false;
+        }
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        tellFailure(tr("It could not be made for the printer %1: %2.").arg(quoted(printer), file.errorString()));
+        return false;
+    }
+
+    const PrinterSystem::Job job = m_printers.submit(printer, file.fileName(), kDocumentTitle);
+    if (job.id <= 0) {
+        const QString error = job.error.isEmpty() ? tr("no print job was created") : job.error;
+        tellFailure(tr("The printer %1 did not take it: %2.").arg(quoted(printer), error));
+        return false;
+    }
+    return true;
 }
 
-std::shared_ptr<PrintDevice> PrintCommands::pdfInstead()
+bool PrintCommands::saveAsPdf(const Document &document)
+{
+    const QString path = askForPdfFile();
+    if (path.isEmpty())
+        return false;
+
+    // Written beside the target and put in its place only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        tellFailure(tr("The file %1 could not be written: %2.").arg(quoted(QDir::toNativeSeparators(path)),
+                                                                    file.errorString()));
+        return false;
+    }
+    bool made = false;
+    QString error;
+    {
+        PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), kDocumentTitle);
+        made = document(device);
+        error = device.errorString();
+    }
+    if (!made) {
+        file.cancelWriting();
+        tellFailure(tr("The file %1 could not be written: %2.").arg(quoted(QDir::toNativeSeparators(path)), error));
+        return false;
+    }
+    if (!file.commit()) {
+        tellFailure(tr("The file %1 could not be written: %2.").arg(quoted(QDir::toNativeSeparators(path)),
+                                                                    file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString PrintCommands::askForPdfFile()
 {
     QMessageBox ask(QMessageBox::Warning, QStringLiteral("Beadmere"),
-                    QStringLiteral("There is no default printer, so Beadmere cannot print this.\n\n"
-                                   "Would you like to save it as a PDF file instead?"),
+                    tr("There is no default printer, so Beadmere cannot print this.\n\n"
+                       "Would you like to save it as a PDF file instead?"),
                     QMessageBox::Save | QMessageBox::Cancel, m_parent);
     ask.setObjectName(QStringLiteral("NoPrinter"));
     ask.setDefaultButton(QMessageBox::Save);
     if (ask.exec() != QMessageBox::Save)
-        return nullptr;
+        return QString();
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(m_parent, QStringLiteral("Save as PDF"), folder,
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(m_parent, tr("Save as PDF"), folder, tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SavePdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(QStringLiteral("Beadmere.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return nullptr;
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
 
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(dialog.selectedFiles().constFirst());
-    printer->setDocName(QStringLiteral("Beadmere"));
-    return std::make_shared<QPrinterDevice>(std::move(printer));
+void PrintCommands::tellFailure(const QString &what)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Beadmere"),
+                    tr("The document could not be printed.") + QStringLiteral("\n\n") + what, QMessageBox::Ok,
+                    m_parent);
+    box.setObjectName(QStringLiteral("PrintFailed"));
+    // Printer names, paths and system messages are shown as they are.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -5,23 +5,24 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class PrintDevice;
+class PrinterSystem;
 class QWidget;
 
 // The File menu's print commands and the help window's Print button. Each
 // builds one document and sends it to the default printer at once, without a
 // printer dialog; its messages belong to the widget given at construction.
+//
+// A document counts as printed only when the printer system took it as a
+// job, or, without a printer, when the PDF file chosen instead was written;
+// anything less is told in a message that names the printer or the file.
 class PrintCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    // Gives the device for one document, or nullptr when the user dropped it.
-    using DeviceFactory = std::function<std::shared_ptr<PrintDevice>()>;
-
-    explicit PrintCommands(QWidget *parent = nullptr);
+    PrintCommands(PrinterSystem &printers, QWidget *parent = nullptr);
 
     // Each returns true when the document went to the printer.
     // prayers go through all three languages and hold menuLanguage afterwards.
@@ -31,14 +32,15 @@ public:
     bool printCurrentVerse(const QString &verse);
     bool printHelp(const QString &text);
 
-    // Replaces the default printer, e.g. with a recording device or a PDF file.
-    void setDeviceFactory(DeviceFactory factory);
-
 private:
-    std::shared_ptr<PrintDevice> defaultDevice();
-    std::shared_ptr<PrintDevice> pdfInstead();
-    bool print(const std::function<bool(PrintDevice &)> &document);
+    using Document = std::function<bool(PrintDevice &)>;
 
+    bool print(const Document &document);
+    bool printOn(const QString &printer, const Document &document);
+    bool saveAsPdf(const Document &document);
+    QString askForPdfFile();
+    void tellFailure(const QString &what);
+
+    PrinterSystem &m_printers;
     QWidget *m_parent;
-    DeviceFactory m_factory;
 };

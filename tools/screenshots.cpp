@@ -7,6 +7,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
 #include "printing/printcommands.h"
 
@@ -30,6 +31,7 @@ bool save(QWidget *widget, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    CupsPrinterSystem printers;
     if (argc < 2) {
         std::fprintf(stderr, "usage: beadmere_screenshots OUTDIR [MODULE_DIR]\n");
         return 2;
@@ -48,7 +50,7 @@ int main(int argc, char *argv[])
     };
     bool ok = true;
     for (const Shot &shot : shots) {
-        MainWindow window;
+        MainWindow window(printers);
         window.load(moduleDir, QString::fromLatin1(shot.tag));
         window.show();
         for (int i = 0; i < shot.presses; ++i)
@@ -58,7 +60,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        MainWindow window;
+        MainWindow window(printers);
         window.load(moduleDir, QStringLiteral("glorious"));
         window.show();
         for (int i = 0; i < 30; ++i)
@@ -77,7 +79,7 @@ int main(int argc, char *argv[])
         ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser.png"))) && ok;
     }
     {
-        PrintCommands printing;
+        PrintCommands printing(printers);
         HelpWindow help(printing);
         help.show();
         help.findChild<QPushButton *>(QStringLiteral("Command3"))->click();

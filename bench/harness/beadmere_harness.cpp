@@ -13,8 +13,10 @@
 #include "mainwindow/recitationview.h"
 #include "mainwindow/startup.h"
 #include "printing/printdocuments.h"
-#include "printing/qprinterdevice.h"
+#include "printing/cupsprintersystem.h"
+#include "printing/pdfprintdevice.h"
 #include "recitation/catalogue.h"
+#include "verses/versemodule.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -22,7 +24,7 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QPointer>
-#include <QPrinter>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -114,15 +116,57 @@ QJsonArray printAllPrayers(const QString &pdfPath, int times)
     QJsonArray runs;
     for (int i = 0; i < times; ++i) {
         const qint64 t0 = Bench::nowNs();
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfPath);
-        QPrinterDevice device(std::move(printer));
-        const bool printed = PrintAllPrayersDocument(device, prayers);
+        QFile file(pdfPath);
+        bool printed = file.open(QIODevice::WriteOnly);
+        if (printed) {
+            PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), QStringLiteral("Beadmere"));
+            printed = PrintAllPrayersDocument(device, prayers);
+        }
         const qint64 t1 = Bench::nowNs();
         runs.append(printed ? ms(t1 - t0) : -1.0);
     }
     return runs;
+}
+
+// Print Current Verse of a verse of about 1 MB, into a PDF file: with its
+// blanks (wrapped) and without (broken at the margin).
+double printLongVerse(const QString &pdfPath, bool blanks)
+{
+    QString verse;
+    verse.reserve(1 << 20);
+    while (verse.size() < (1 << 20))
+        verse += blanks ? QStringLiteral("And the Word was made flesh, and dwelt among us. ") : QStringLiteral("Amen");
+    const qint64 t0 = Bench::nowNs();
+    QFile file(pdfPath);
+    bool printed = file.open(QIODevice::WriteOnly);
+    if (printed) {
+        PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), QStringLiteral("Beadmere"));
+        printed = PrintVerseDocument(device, verse);
+    }
+    return printed ? ms(Bench::nowNs() - t0) : -1.0;
+}
+
+// The largest module there may be, one line of 64 MB: open it and read its
+// first verse, as a switch to it would.
+QJsonObject readLargestModule(const QString &path)
+{
+    QJsonObject figures;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(VerseModule::MaxModuleBytes))
+            return figures;
+    }
+    const double peakBefore = double(Bench::peakResidentKb());
+    const qint64 t0 = Bench::nowNs();
+    VerseModule module;
+    const bool opened = module.OpenVerseModule(path);
+    module.RepositionVerseModule(1, 0);
+    const QString verse = module.ReadNextVerse();
+    figures[QStringLiteral("ms")] = opened ? ms(Bench::nowNs() - t0) : -1.0;
+    figures[QStringLiteral("keptChars")] = double(verse.size());
+    figures[QStringLiteral("peakGrowthKb")] = double(Bench::peakResidentKb()) - peakBefore;
+    QFile::remove(path);
+    return figures;
 }
 
 QWidget *visibleTopLevel(const QString &name)
@@ -144,7 +188,8 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
 
     // A Tuesday, so that Okay needs no further choice.
     const FixedClock tuesday(QDate(2026, 12, 15));
-    TitleBox *chooser = startBeadmere(tuesday, QCoreApplication::applicationDirPath());
+    CupsPrinterSystem printers;
+    TitleBox *chooser = startBeadmere(tuesday, printers, QCoreApplication::applicationDirPath());
     if (!waitUntil([&] { return app.paintsOf(chooser) > 0; })) {
         std::fprintf(stderr, "the chooser was never painted\n");
         return 1;
@@ -183,6 +228,9 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
 
     result[QStringLiteral("printAllPrayersMs")] = printAllPrayers(pdfPath, 5);
     result[QStringLiteral("peakKb")] = double(Bench::peakResidentKb());
+    result[QStringLiteral("printLongVerseMs")] = printLongVerse(pdfPath, true);
+    result[QStringLiteral("printLongWordMs")] = printLongVerse(pdfPath, false);
+    result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
 
     ProgramExit::setHandler({});
     delete form1;
@@ -218,6 +266,7 @@ int main(int argc, char *argv[])
     Bench::armStartRecorder(start);
     prepareLikeMain(app);
     const SystemClock clock;
-    startBeadmere(clock, QCoreApplication::applicationDirPath());
+    CupsPrinterSystem printers;
+    startBeadmere(clock, printers, QCoreApplication::applicationDirPath());
     return app.exec();
 }

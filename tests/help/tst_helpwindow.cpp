@@ -1,7 +1,9 @@
 #include "help/helpwindow.h"
 #include "modalwatch.h"
+#include "fakeprinters.h"
 #include "printing/printcommands.h"
-#include "printing/recordingprintdevice.h"
+
+#include <QProcess>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,18 +30,16 @@ private:
     QPushButton *button(const char *name) const;
     QString shownText() const;
 
-    PrintCommands m_commands;
-    QList<std::shared_ptr<RecordingPrintDevice>> m_devices;
+    FakePrinters m_printers;
+    PrintCommands m_commands{m_printers};
     std::unique_ptr<HelpWindow> m_help;
 };
 
 void TestHelpWindow::init()
 {
-    m_devices.clear();
-    m_commands.setDeviceFactory([this] {
-        m_devices << std::make_shared<RecordingPrintDevice>();
-        return m_devices.constLast();
-    });
+    cancelModalWatches();
+    m_printers = FakePrinters();
+    m_printers.printer = QStringLiteral("Office");
     m_help = std::make_unique<HelpWindow>(m_commands);
     m_help->show();
     QVERIFY(QTest::qWaitForWindowActive(m_help.get()));
@@ -139,17 +139,15 @@ void TestHelpWindow::printsShownText()
         QTest::mouseClick(button(qPrintable(topic)), Qt::LeftButton);
     QTest::mouseClick(button("Command6"), Qt::LeftButton);
 
-    QCOMPARE(m_devices.size(), 1);
-    const RecordingPrintDevice &device = *m_devices.constFirst();
-    QVERIFY(device.ended());
-    const QStringList lines = device.lines();
-    QCOMPARE(lines.mid(0, 3), (QStringList{"", "Beadmere Help", ""}));
-    // Word-wrapped, every line starting with a blank and no blank lost.
-    QCOMPARE(lines.mid(3).join(QString()), QLatin1Char(' ') + text);
-    const QStringList operations = device.operations();
-    QCOMPARE(operations.mid(0, 4), (QStringList{"endline", "size 12", "font Arial", "bold on"}));
-    QVERIFY(operations.contains(QStringLiteral("size 10")));
-    QCOMPARE(operations.constLast(), QStringLiteral("end"));
+    // The layout of the page itself is the help document's own test.
+    QCOMPARE(m_printers.submitted.size(), 1);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+    pdftotext.write(m_printers.submitted.constFirst().pdf);
+    pdftotext.closeWriteChannel();
+    QVERIFY(pdftotext.waitForFinished());
+    QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified(),
+             QStringLiteral("Beadmere Help ") + text.simplified());
     // Printing leaves the text on show.
     QCOMPARE(shownText(), text);
 }
@@ -170,7 +168,7 @@ void TestHelpWindow::keyboard()
     QTest::keyClick(m_help.get(), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), button("Command6"));
     QCOMPARE(shownText(), HelpWindow::openingText());
-    QVERIFY(m_devices.isEmpty());
+    QVERIFY(m_printers.submitted.isEmpty());
 
     QTest::keyClick(m_help.get(), Qt::Key_I, Qt::AltModifier);
     QTRY_COMPARE(shownText(), HelpWindow::interfaceText());
@@ -185,7 +183,7 @@ void TestHelpWindow::keyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(shownText(), HelpWindow::preferencesText());
     QVERIFY(m_help->isVisible());
-    QVERIFY(m_devices.isEmpty());
+    QVERIFY(m_printers.submitted.isEmpty());
 }
 
 void TestHelpWindow::closing_data()

@@ -2,6 +2,7 @@
 // the scale QT_SCALE_FACTOR gives, and says what it drew with.
 //   beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark
 #include "mainwindow/mainwindow.h"
+#include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
 #include "mainwindow/trackercolours.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    CupsPrinterSystem printers;
     if (argc != 5) {
         std::fprintf(stderr, "usage: beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark\n");
         return 2;
@@ -27,7 +29,7 @@ int main(int argc, char *argv[])
         QApplication::setPalette(dark);
     }
 
-    MainWindow window;
+    MainWindow window(printers);
     window.load(QString::fromLocal8Bit(argv[2]), QStringLiteral("joyful"));
     window.show();
     for (int i = 0, presses = QByteArray(argv[3]).toInt(); i < presses; ++i)

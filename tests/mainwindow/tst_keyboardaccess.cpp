@@ -2,6 +2,7 @@
 #include "mainwindow/picturewidget.h"
 #include "mainwindow/programexit.h"
 #include "mainwindow/recitationview.h"
+#include "fakeprinters.h"
 #include "modulefixture.h"
 #include "recitation/catalogue.h"
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void trackersDescribeThePlace();
 
 private:
+    FakePrinters m_printers;
     MainWindow *openWindow();
 
     QTemporaryDir m_dir;
@@ -67,7 +69,7 @@ void TestKeyboardAccess::cleanup()
 
 MainWindow *TestKeyboardAccess::openWindow()
 {
-    m_window = new MainWindow;
+    m_window = new MainWindow(m_printers);
     m_window->load(m_dir.path(), QStringLiteral("joyful"));
     m_window->show();
     m_window->activateWindow();
@@ -223,7 +225,7 @@ void TestKeyboardAccess::picturesAreNamed()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    MainWindow window;
+    MainWindow window(m_printers);
     QWidget *picture = window.view()->control(control);
     QVERIFY(picture);
     QCOMPARE(accessible(picture)->text(QAccessible::Name), name);

@@ -7,6 +7,7 @@
 #include "verses/modulecommands.h"
 #include "failingdevice.h"
 #include "modalwatch.h"
+#include "fakeprinters.h"
 #include "modulefixture.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void readErrorIsToldOnce();
 
 private:
+    FakePrinters m_printers;
     MainWindow *startWindow(const QString &tag = QStringLiteral("joyful"));
     void press(int times);
     QString caption(const char *name) const;
@@ -81,6 +83,7 @@ private:
 
 void TestMainCommands::init()
 {
+    cancelModalWatches();
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205, "old"));
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 205, "new"));
     m_exits = 0;
@@ -96,7 +99,7 @@ void TestMainCommands::cleanup()
 
 MainWindow *TestMainCommands::startWindow(const QString &tag)
 {
-    m_window = new MainWindow;
+    m_window = new MainWindow(m_printers);
     m_window->load(m_dir.path(), tag);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
@@ -458,7 +461,7 @@ void TestMainCommands::moduleReplacedOrDeletedWhileOpen()
 void TestMainCommands::openFailingWithoutAnyModule()
 {
     QTemporaryDir empty;
-    m_window = new MainWindow;
+    m_window = new MainWindow(m_printers);
     m_window->load(empty.path(), QStringLiteral("joyful"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));

@@ -7,6 +7,7 @@
 #include "mainwindow/shapewidget.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/trackercolours.h"
+#include "fakeprinters.h"
 #include "modulefixture.h"
 
 #include <QAction>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void closeBoxEndsTheProgram();
 
 private:
+    FakePrinters m_printers;
     QTemporaryDir m_dir;
     int m_exits = 0;
 };
@@ -123,7 +125,7 @@ void TestMainWindow::geometry()
     QFETCH(QString, name);
     QFETCH(QRect, rect);
 
-    MainWindow window;
+    MainWindow window(m_printers);
     QWidget *control = window.view()->control(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->objectName(), name);
@@ -157,7 +159,7 @@ void TestMainWindow::stacking()
     QFETCH(QString, upper);
     QFETCH(QString, lower);
 
-    MainWindow window;
+    MainWindow window(m_printers);
     QWidget *a = window.view()->control(upper);
     QWidget *b = window.view()->control(lower);
     QVERIFY(a && b);
@@ -168,7 +170,7 @@ void TestMainWindow::stacking()
 
 void TestMainWindow::lookAtStart()
 {
-    MainWindow window;
+    MainWindow window(m_printers);
     window.load(m_dir.path(), QStringLiteral("joyful"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -231,7 +233,7 @@ void TestMainWindow::menuBar()
     QFETCH(bool, enabled);
     QFETCH(QKeySequence, shortcut);
 
-    MainWindow window;
+    MainWindow window(m_printers);
     QAction *item = window.menuItem(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
@@ -264,7 +266,7 @@ void TestMainWindow::trackerColoursStandApart()
 
     const QPalette before = QApplication::palette();
     QApplication::setPalette(palette);
-    MainWindow window;
+    MainWindow window(m_printers);
     auto *bead = static_cast<ShapeWidget *>(window.view()->control(QStringLiteral("shp3")));
     QCOMPARE(bead->fillColour(), colours.unlit);
     bead->setLit(true);
@@ -275,7 +277,7 @@ void TestMainWindow::trackerColoursStandApart()
 
 void TestMainWindow::paperLabelsStayDarkOnWhite()
 {
-    MainWindow window;
+    MainWindow window(m_printers);
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
     dark.setColor(QPalette::WindowText, Qt::white);
@@ -308,7 +310,7 @@ void TestMainWindow::missingModuleIsReportedOnce()
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("default.bsm")));
 
-    MainWindow window;
+    MainWindow window(m_printers);
     window.load(dir.path(), QStringLiteral("glorious"));
     window.show();
     QMessageBox *box = nullptr;
@@ -334,7 +336,7 @@ void TestMainWindow::wholeRecitationFromTheChooser()
 {
     // A Tuesday: the Sorrowful mysteries are chosen already.
     const FixedClock tuesday(QDate(2026, 12, 15));
-    TitleBox *chooser = startBeadmere(tuesday, m_dir.path());
+    TitleBox *chooser = startBeadmere(tuesday, m_printers, m_dir.path());
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
     QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
 
@@ -402,7 +404,7 @@ void TestMainWindow::wholeRecitationFromTheChooser()
 
 void TestMainWindow::closeBoxEndsTheProgram()
 {
-    MainWindow window;
+    MainWindow window(m_printers);
     window.load(m_dir.path(), QStringLiteral("joyful"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,17 +1,15 @@
-#include "modalwatch.h"
-#include "printing/printcommands.h"
-#include "printing/qprinterdevice.h"
+#include "printing/pdfprintdevice.h"
+#include "printing/printdocuments.h"
 
-#include <QMessageBox>
-#include <QPrinter>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Prints through the real printer device into PDF files and reads them back
-// with poppler's pdftotext and pdfinfo.
+// Prints through the real PDF device into files and reads them back with
+// poppler's pdftotext and pdfinfo.
 class TestPdfPrinting : public QObject
 {
     Q_OBJECT
@@ -21,17 +19,16 @@ private Q_SLOTS:
     void allPrayersArriveInOrder_data();
     void allPrayersArriveInOrder();
     void longTextContinuesOnNextPage();
-    void unwritableFileShowsMessage();
+    void wordWiderThanThePageStaysOnIt();
 
 private:
-    void printToPdf(const QString &path);
+    bool printToPdf(const QString &path, const std::function<bool(PrintDevice &)> &document);
     static QString run(const QString &program, const QStringList &arguments);
     static QStringList words(const QString &text);
     // The right edge of the rightmost word and the page width, in points.
     static QPair<double, double> rightmostWord(const QString &pdf);
 
     QTemporaryDir m_dir;
-    PrintCommands m_commands;
 };
 
 void TestPdfPrinting::initTestCase()
@@ -41,14 +38,13 @@ void TestPdfPrinting::initTestCase()
         QSKIP("pdftotext (poppler-utils) is not installed");
 }
 
-void TestPdfPrinting::printToPdf(const QString &path)
+bool TestPdfPrinting::printToPdf(const QString &path, const std::function<bool(PrintDevice &)> &document)
 {
-    m_commands.setDeviceFactory([path] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return std::make_shared<QPrinterDevice>(std::move(printer));
-    });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), QStringLiteral("Beadmere"));
+    return document(device);
 }
 
 QString TestPdfPrinting::run(const QString &program, const QStringList &arguments)
@@ -88,10 +84,9 @@ void TestPdfPrinting::allPrayersArriveInOrder()
 {
     QFETCH(qint16, language);
     const QString path = m_dir.filePath(QStringLiteral("prayers%1.pdf").arg(language));
-    printToPdf(path);
     PrayerTexts slots;
     Catalogue::LoadPrayerTexts(slots, language);
-    QVERIFY(m_commands.printAllPrayers(slots));
+    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return PrintAllPrayersDocument(device, slots); }));
 
     QStringList expected;
     const QList<QPair<QString, QString>> sections = {
@@ -113,11 +108,12 @@ void TestPdfPrinting::allPrayersArriveInOrder()
 void TestPdfPrinting::longTextContinuesOnNextPage()
 {
     const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
-    printToPdf(path);
     QStringList sent;
     for (int i = 1; i <= 1500; ++i)
         sent << QStringLiteral("word%1").arg(i, 4, 10, QLatin1Char('0'));
-    QVERIFY(m_commands.printHelp(sent.join(QLatin1Char(' '))));
+    QVERIFY(printToPdf(path, [&](PrintDevice &device) {
+        return PrintHelpDocument(device, sent.join(QLatin1Char(' ')));
+    }));
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     QCOMPARE(words(text), (QStringList{"Beadmere", "Help"} + sent));
@@ -128,19 +124,20 @@ void TestPdfPrinting::longTextContinuesOnNextPage()
     QVERIFY(right <= pageWidth);
 }
 
-void TestPdfPrinting::unwritableFileShowsMessage()
+void TestPdfPrinting::wordWiderThanThePageStaysOnIt()
 {
-    const QString path = m_dir.filePath(QStringLiteral("missing/folder/verse.pdf"));
-    printToPdf(path);
-    auto text = std::make_shared<QString>();
-    whenModalOpens(QStringLiteral("PrintFailed"), [text](QWidget *widget) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        *text = box->text();
-        box->accept();
-    });
-    QVERIFY(!m_commands.printCurrentVerse(QStringLiteral("Jesus wept.")));
-    QVERIFY2(text->contains(path), qPrintable(*text));
-    QVERIFY(!QFile::exists(path));
+    // A "word" of 600 letters would run far off the sheet in one piece.
+    const QString path = m_dir.filePath(QStringLiteral("wide.pdf"));
+    const QString word = QString(600, QLatin1Char('M'));
+    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return PrintVerseDocument(device, word); }));
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QStringList printed = words(text);
+    QCOMPARE(printed.mid(0, 2), (QStringList{"Bible", "Verse"}));
+    QVERIFY(printed.size() > 3);
+    QCOMPARE(printed.mid(2).join(QString()), word);
+    const auto [right, pageWidth] = rightmostWord(path);
+    QVERIFY2(right <= pageWidth, qPrintable(QStringLiteral("%1 > %2").arg(right).arg(pageWidth)));
 }
 
 QTEST_MAIN(TestPdfPrinting)

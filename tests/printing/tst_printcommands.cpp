@@ -1,11 +1,11 @@
+#include "fakeprinters.h"
 #include "modalwatch.h"
 #include "printing/printcommands.h"
-#include "printing/recordingprintdevice.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +18,9 @@ struct Answer
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
     QWidget *parent = nullptr;
+    bool seen = false;
 };
 
 // Reads the message box of that name when it opens and presses its button.
@@ -29,11 +31,43 @@ std::shared_ptr<Answer> answerMessage(const QString &name, QMessageBox::Standard
         auto *box = qobject_cast<QMessageBox *>(widget);
         if (!box)
             return;
-        *answer = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                   box->parentWidget()};
+        *answer = {box->windowTitle(), box->text(),         box->icon(), box->standardButtons(),
+                   box->textFormat(),  box->parentWidget(), true};
         box->button(press)->click();
     });
     return answer;
+}
+
+// Answers the save dialog with path.
+std::shared_ptr<bool> answerSaveDialog(const QString &path)
+{
+    auto seen = std::make_shared<bool>(false);
+    whenModalOpens(QStringLiteral("SavePdf"), [seen, path](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        if (!dialog)
+            return;
+        *seen = dialog->acceptMode() == QFileDialog::AcceptSave;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    return seen;
+}
+
+QString pdfText(const QByteArray &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-"), QStringLiteral("-")});
+    pdftotext.write(pdf);
+    pdftotext.closeWriteChannel();
+    if (!pdftotext.waitForFinished())
+        return QString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+QString pdfFileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? pdfText(file.readAll()) : QString();
 }
 
 } // namespace
@@ -45,36 +79,29 @@ class TestPrintCommands : public QObject
 private Q_SLOTS:
     void init();
     void emptyVerseOnlyShowsMessage();
-    void verseIsPrinted();
+    void verseGoesToTheDefaultPrinter();
     void currentPrayerRestoresMenuLanguage();
-    void failureShowsMessage();
+    void printerFailures_data();
+    void printerFailures();
+    void printingSystemNotAnswering();
     void noDefaultPrinterOffersPdf();
     void noDefaultPrinterCancelled();
+    void pdfTargetFailures_data();
+    void pdfTargetFailures();
 
 private:
-    std::shared_ptr<RecordingPrintDevice> recordingFactory();
-
     QWidget m_window;
+    FakePrinters m_printers;
     std::unique_ptr<PrintCommands> m_commands;
-    QList<std::shared_ptr<RecordingPrintDevice>> m_devices;
-    QString m_failure;
+    QTemporaryDir m_dir;
 };
 
 void TestPrintCommands::init()
 {
-    m_devices.clear();
-    m_failure.clear();
-    m_commands = std::make_unique<PrintCommands>(&m_window);
-    m_commands->setDeviceFactory([this] { return recordingFactory(); });
-}
-
-std::shared_ptr<RecordingPrintDevice> TestPrintCommands::recordingFactory()
-{
-    auto device = std::make_shared<RecordingPrintDevice>();
-    if (!m_failure.isEmpty())
-        device->failWith(m_failure);
-    m_devices << device;
-    return device;
+    cancelModalWatches();
+    m_printers = FakePrinters();
+    m_printers.printer = QStringLiteral("Office");
+    m_commands = std::make_unique<PrintCommands>(m_printers, &m_window);
 }
 
 void TestPrintCommands::emptyVerseOnlyShowsMessage()
@@ -87,18 +114,22 @@ void TestPrintCommands::emptyVerseOnlyShowsMessage()
     QCOMPARE(answer->icon, QMessageBox::Information);
     QCOMPARE(answer->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(answer->parent, &m_window);
-    QVERIFY(m_devices.isEmpty());
+    QVERIFY(m_printers.submitted.isEmpty());
+    QCOMPARE(m_printers.statusAsked, 0);
 }
 
-void TestPrintCommands::verseIsPrinted()
+void TestPrintCommands::verseGoesToTheDefaultPrinter()
 {
     // A verse of blanks is still a verse: only an empty caption counts as none.
     QVERIFY(m_commands->printCurrentVerse(QStringLiteral("Jesus wept.")));
     QVERIFY(m_commands->printCurrentVerse(QStringLiteral(" ")));
-    QCOMPARE(m_devices.size(), 2);
-    QVERIFY(m_devices[0]->ended());
-    QCOMPARE(m_devices[0]->lines(), (QStringList{"", "Bible Verse", "", " Jesus wept."}));
-    QCOMPARE(m_devices[1]->lines(), (QStringList{"", "Bible Verse", "", " "}));
+    QCOMPARE(m_printers.submitted.size(), 2);
+    QCOMPARE(m_printers.submitted[0].printer, QStringLiteral("Office"));
+    QCOMPARE(m_printers.submitted[0].title, QStringLiteral("Beadmere"));
+    QCOMPARE(pdfText(m_printers.submitted[0].pdf), QStringLiteral("Bible Verse Jesus wept."));
+    QCOMPARE(pdfText(m_printers.submitted[1].pdf), QStringLiteral("Bible Verse"));
+    // Nothing of the document stays behind in the temporary folder.
+    QVERIFY(QDir::temp().entryList({QStringLiteral("beadmere-*.pdf")}).isEmpty());
 }
 
 void TestPrintCommands::currentPrayerRestoresMenuLanguage()
@@ -110,59 +141,86 @@ void TestPrintCommands::currentPrayerRestoresMenuLanguage()
     PrayerTexts latin;
     Catalogue::LoadPrayerTexts(latin, PrayerLanguage::Latin);
     QVERIFY(slots == latin);
-    QCOMPARE(m_devices.size(), 1);
-    QVERIFY(m_devices[0]->lines().contains(QStringLiteral("Glory Be")));
+    QCOMPARE(m_printers.submitted.size(), 1);
+    QVERIFY(pdfText(m_printers.submitted[0].pdf).startsWith(QStringLiteral("Glory Be Glory be to the Father")));
 }
 
-void TestPrintCommands::failureShowsMessage()
+void TestPrintCommands::printerFailures_data()
 {
-    m_failure = QStringLiteral("The printer is out of paper.");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("jobId");
+    QTest::addColumn<QString>("jobError");
+    QTest::addColumn<bool>("submits");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("queue rejects jobs") << false << "it is not accepting jobs (Out for repair)" << 7 << ""
+                                        << false << "cannot take it: it is not accepting jobs (Out for repair)";
+    QTest::newRow("queue stopped") << false << "it is stopped" << 7 << "" << false << "cannot take it: it is stopped";
+    QTest::newRow("queue gone") << false << "there is no such printer" << 7 << "" << false
+                                << "there is no such printer";
+    QTest::newRow("submission refused") << true << "" << 0 << "Forbidden" << true << "did not take it: Forbidden";
+    QTest::newRow("no job without a word") << true << "" << 0 << "" << true << "no print job was created";
+    QTest::newRow("markup in the reason") << false << "<b>busy</b>" << 7 << "" << false << "<b>busy</b>";
+}
+
+void TestPrintCommands::printerFailures()
+{
+    QFETCH(bool, ready);
+    QFETCH(QString, reason);
+    QFETCH(int, jobId);
+    QFETCH(QString, jobError);
+    QFETCH(bool, submits);
+    QFETCH(QString, told);
+
+    m_printers.printer = QStringLiteral("Hall <printer>");
+    m_printers.nextStatus.ready = ready;
+    m_printers.nextStatus.reason = reason;
+    m_printers.nextJob = {jobId, jobError};
     const auto answer = answerMessage(QStringLiteral("PrintFailed"), QMessageBox::Ok);
     PrayerTexts slots;
     Catalogue::LoadPrayerTexts(slots, PrayerLanguage::English);
     QVERIFY(!m_commands->printAllPrayers(slots));
 
+    QVERIFY(answer->seen);
     QCOMPARE(answer->icon, QMessageBox::Warning);
-    QVERIFY2(answer->text.contains(m_failure), qPrintable(answer->text));
+    QCOMPARE(answer->format, Qt::PlainText);
     QCOMPARE(answer->parent, &m_window);
+    QVERIFY2(answer->text.startsWith(QStringLiteral("The document could not be printed.")), qPrintable(answer->text));
+    QVERIFY2(answer->text.contains(QStringLiteral("\"Hall <printer>\"")), qPrintable(answer->text));
+    QVERIFY2(answer->text.contains(told), qPrintable(answer->text));
+    QCOMPARE(m_printers.submitted.size(), submits ? 1 : 0);
+}
+
+void TestPrintCommands::printingSystemNotAnswering()
+{
+    m_printers.printer.clear();
+    m_printers.lookupError = QStringLiteral("Connection timed out");
+    const auto answer = answerMessage(QStringLiteral("PrintFailed"), QMessageBox::Ok);
+    QVERIFY(!m_commands->printCurrentVerse(QStringLiteral("Jesus wept.")));
+    QVERIFY(answer->seen);
+    QVERIFY2(answer->text.contains(QStringLiteral("Connection timed out")), qPrintable(answer->text));
+    QVERIFY(m_printers.submitted.isEmpty());
 }
 
 void TestPrintCommands::noDefaultPrinterOffersPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("verse"));
-
-    PrintCommands commands(&m_window);
+    m_printers.printer.clear();
+    const QString path = m_dir.filePath(QStringLiteral("verse"));
     const auto answer = answerMessage(QStringLiteral("NoPrinter"), QMessageBox::Save);
-    auto dialogSeen = std::make_shared<bool>(false);
-    whenModalOpens(QStringLiteral("SavePdf"), [dialogSeen, path](QWidget *widget) {
-        auto *dialog = qobject_cast<QFileDialog *>(widget);
-        if (!dialog)
-            return;
-        *dialogSeen = dialog->acceptMode() == QFileDialog::AcceptSave;
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    QVERIFY(commands.printCurrentVerse(QStringLiteral("Jesus wept.")));
+    const auto dialogSeen = answerSaveDialog(path);
+    QVERIFY(m_commands->printCurrentVerse(QStringLiteral("Jesus wept.")));
 
     QVERIFY2(answer->text.contains(QStringLiteral("no default printer")), qPrintable(answer->text));
     QVERIFY(*dialogSeen);
+    QVERIFY(m_printers.submitted.isEmpty());
     // The dialog supplies the .pdf ending.
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished());
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QVERIFY2(text.contains(QStringLiteral("Bible Verse")) && text.contains(QStringLiteral("Jesus wept.")),
-             qPrintable(text));
+    QCOMPARE(pdfFileText(path + QStringLiteral(".pdf")), QStringLiteral("Bible Verse Jesus wept."));
 }
 
 void TestPrintCommands::noDefaultPrinterCancelled()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("This machine has a default printer");
-    PrintCommands commands(&m_window);
+    m_printers.printer.clear();
     const auto answer = answerMessage(QStringLiteral("NoPrinter"), QMessageBox::Cancel);
     auto dialogOpened = std::make_shared<bool>(false);
     whenModalOpens(QStringLiteral("SavePdf"), [dialogOpened](QWidget *dialog) {
@@ -172,11 +230,50 @@ void TestPrintCommands::noDefaultPrinterCancelled()
     PrayerTexts slots;
     Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Spanish);
     const PrayerTexts before = slots;
-    QVERIFY(!commands.printCurrentPrayer(slots.HailMaryText, slots, PrayerLanguage::Spanish));
+    QVERIFY(!m_commands->printCurrentPrayer(slots.HailMaryText, slots, PrayerLanguage::Spanish));
 
     QVERIFY(!answer->text.isEmpty());
     QVERIFY(slots == before);
     QVERIFY(!*dialogOpened);
+}
+
+void TestPrintCommands::pdfTargetFailures_data()
+{
+    QTest::addColumn<QString>("change");
+    // What can happen to the chosen place between the dialog and the writing.
+    QTest::newRow("its folder is removed") << "remove folder";
+    QTest::newRow("a folder takes the file's name") << "folder in the way";
+}
+
+void TestPrintCommands::pdfTargetFailures()
+{
+    QFETCH(QString, change);
+    m_printers.printer.clear();
+    const QString folder = m_dir.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/verse.pdf");
+
+    answerMessage(QStringLiteral("NoPrinter"), QMessageBox::Save);
+    whenModalOpens(QStringLiteral("SavePdf"), [=](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        QObject::connect(dialog, &QDialog::finished, [=] {
+            if (change == QLatin1String("remove folder"))
+                QDir(folder).removeRecursively();
+            else
+                QDir().mkpath(path);
+        });
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const auto failure = answerMessage(QStringLiteral("PrintFailed"), QMessageBox::Ok);
+    QVERIFY(!m_commands->printCurrentVerse(QStringLiteral("Jesus wept.")));
+
+    QVERIFY(failure->seen);
+    QCOMPARE(failure->format, Qt::PlainText);
+    QVERIFY2(failure->text.contains(QDir::toNativeSeparators(path)), qPrintable(failure->text));
+    QVERIFY2(failure->text.contains(QStringLiteral("could not be written")), qPrintable(failure->text));
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(TestPrintCommands)

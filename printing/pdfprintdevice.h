@@ -3,18 +3,20 @@
 #include "printdevice.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <memory>
+#include <QPdfWriter>
 
-class QPrinter;
+class QIODevice;
 
-// Prints on a QPrinter; twips become device units at the printer's resolution.
-// The job starts with the first thing printed.
-class QPrinterDevice : public PrintDevice
+// Prints into a PDF document; twips become device units at the writer's
+// resolution. Text printed one piece after another on the same line is
+// drawn as one run, so a long text costs one drawing per line, not per word.
+class PdfPrintDevice : public PrintDevice
 {
 public:
-    explicit QPrinterDevice(std::unique_ptr<QPrinter> printer);
-    ~QPrinterDevice() override;
+    PdfPrintDevice(QIODevice *output, const QPageLayout &page, const QString &title);
+    ~PdfPrintDevice() override;
 
     void setFontName(const QString &name) override;
     void setFontSize(double points) override;
@@ -30,10 +32,12 @@ public:
     bool endDocument() override;
     QString errorString() const override { return m_error; }
 
-    QPrinter &printer() { return *m_printer; }
+    // Where a new page begins when no paper size is known.
+    static QPageLayout defaultPage();
 
 private:
     bool start();
+    void flushText();
     // Starts a new page when something that high no longer fits below the
     // print position; gives how far the position moved up.
     double makeRoom(double height);
@@ -41,12 +45,15 @@ private:
     double toTwips(double deviceUnits) const;
     double lineHeight() const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    QPdfWriter m_writer;
     QPainter m_painter;
     QFont m_font;
     int m_lineWidth = 1;
     double m_x = 0;
     double m_y = 0;
+    // Text waiting to be drawn, from m_runX on the current line.
+    QString m_run;
+    double m_runX = 0;
     bool m_failed = false;
     QString m_error;
 };

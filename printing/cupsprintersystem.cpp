@@ -1,0 +1,268 @@
+#include "cupsprintersystem.h"
+
+#include "pdfprintdevice.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+
+#include <cups/cups.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kConnectMilliseconds = 3000;
+// A scheduler that takes longer than this to answer one request is given up.
+constexpr double kAnswerSeconds = 5.0;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CupsPrinterSystem", text);
+}
+
+int giveUp(http_t *, void *)
+{
+    return 0;
+}
+
+} // namespace
+
+struct CupsPrinterSystem::Library
+{
+    QLibrary library{QStringLiteral("cups"), 2};
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) encryption = nullptr;
+    decltype(&cupsUser) user = nullptr;
+    decltype(&httpConnect2) connect = nullptr;
+    decltype(&httpSetTimeout) setTimeout = nullptr;
+    decltype(&httpError) httpErrorCode = nullptr;
+    decltype(&httpClose) close = nullptr;
+    decltype(&cupsGetNamedDest) namedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetOption) option = nullptr;
+    decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&cupsGetDestMediaDefault) mediaDefault = nullptr;
+    decltype(&cupsPrintFile2) printFile = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&ippNewRequest) newRequest = nullptr;
+    decltype(&ippAddString) addString = nullptr;
+    decltype(&ippAddStrings) addStrings = nullptr;
+    decltype(&cupsDoRequest) doRequest = nullptr;
+    decltype(&ippFindAttribute) findAttribute = nullptr;
+    decltype(&ippGetString) getString = nullptr;
+    decltype(&ippGetBoolean) getBoolean = nullptr;
+    decltype(&ippGetInteger) getInteger = nullptr;
+    decltype(&ippGetCount) getCount = nullptr;
+    decltype(&ippDelete) deleteIpp = nullptr;
+
+    bool load()
+    {
+        if (!library.load())
+            return false;
+        bool all = true;
+        const auto get = [&](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function != nullptr;
+        };
+        get(server, "cupsServer");
+        get(port, "ippPort");
+        get(encryption, "cupsEncryption");
+        get(user, "cupsUser");
+        get(connect, "httpConnect2");
+        get(setTimeout, "httpSetTimeout");
+        get(httpErrorCode, "httpError");
+        get(close, "httpClose");
+        get(namedDest, "cupsGetNamedDest");
+        get(freeDests, "cupsFreeDests");
+        get(option, "cupsGetOption");
+        get(copyDestInfo, "cupsCopyDestInfo");
+        get(freeDestInfo, "cupsFreeDestInfo");
+        get(mediaDefault, "cupsGetDestMediaDefault");
+        get(printFile, "cupsPrintFile2");
+        get(lastErrorString, "cupsLastErrorString");
+        get(newRequest, "ippNewRequest");
+        get(addString, "ippAddString");
+        get(addStrings, "ippAddStrings");
+        get(doRequest, "cupsDoRequest");
+        get(findAttribute, "ippFindAttribute");
+        get(getString, "ippGetString");
+        get(getBoolean, "ippGetBoolean");
+        get(getInteger, "ippGetInteger");
+        get(getCount, "ippGetCount");
+        get(deleteIpp, "ippDelete");
+        return all;
+    }
+
+    QString lastError() const
+    {
+        const char *text = lastErrorString();
+        return text && *text ? QString::fromUtf8(text) : tr("the printing system gave no reason");
+    }
+};
+
+// One connection to the scheduler that the user's settings name (never the
+// library's shared one, which waits a minute for a scheduler that hangs).
+class CupsPrinterSystem::Connection
+{
+public:
+    using Destination = std::unique_ptr<cups_dest_t, std::function<void(cups_dest_t *)>>;
+
+    explicit Connection(Library &cups)
+        : m_cups(cups)
+        , m_http(cups.connect(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1,
+                              kConnectMilliseconds, nullptr))
+    {
+        if (m_http)
+            m_cups.setTimeout(m_http, kAnswerSeconds, giveUp, nullptr);
+    }
+    ~Connection()
+    {
+        if (m_http)
+            m_cups.close(m_http);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    http_t *http() const { return m_http; }
+    // Whether the last request failed on the line (a time-out), not in its answer.
+    bool broken() const { return m_http && m_cups.httpErrorCode(m_http) != 0; }
+
+    // The destination named, or the default one for an empty name.
+    Destination destination(const QString &name) const
+    {
+        const QByteArray utf8 = name.toUtf8();
+        cups_dest_t *dest = m_cups.namedDest(m_http, name.isEmpty() ? nullptr : utf8.constData(), nullptr);
+        return {dest, [this](cups_dest_t *d) { m_cups.freeDests(1, d); }};
+    }
+
+private:
+    Library &m_cups;
+    http_t *m_http;
+};
+
+CupsPrinterSystem::CupsPrinterSystem() = default;
+CupsPrinterSystem::~CupsPrinterSystem() = default;
+
+CupsPrinterSystem::Library *CupsPrinterSystem::library()
+{
+    if (!m_triedLoading) {
+        m_triedLoading = true;
+        auto loaded = std::make_unique<Library>();
+        if (loaded->load())
+            m_library = std::move(loaded);
+    }
+    return m_library.get();
+}
+
+PrinterSystem::Lookup CupsPrinterSystem::defaultPrinter()
+{
+    // Without a printing system to reach there is no printer to send to; the
+    // user is offered a PDF file instead.
+    Library *cups = library();
+    if (!cups)
+        return {};
+    const Connection connection(*cups);
+    if (!connection.http())
+        return {};
+    if (const Connection::Destination dest = connection.destination(QString()))
+        return {QString::fromUtf8(dest->name), QString()};
+    // "No default destination" is also the answer to a request that timed out.
+    if (connection.broken())
+        return {QString(), tr("it does not answer")};
+    return {};
+}
+
+PrinterSystem::Status CupsPrinterSystem::status(const QString &printer)
+{
+    Status status;
+    status.page = PdfPrintDevice::defaultPage();
+    Library *cups = library();
+    if (!cups) {
+        status.reason = tr("the printing system could not be loaded");
+        return status;
+    }
+    const Connection connection(*cups);
+    if (!connection.http()) {
+        status.reason = tr("the printing system cannot be reached (%1)").arg(cups->lastError());
+        return status;
+    }
+    const Connection::Destination dest = connection.destination(printer);
+    if (!dest) {
+        status.reason = connection.broken() ? tr("the printing system does not answer")
+                                            : tr("the printing system does not know it (%1)").arg(cups->lastError());
+        return status;
+    }
+
+    // The reason a queue was stopped or refuses jobs is only in its state
+    // message, which the destination's options leave out: ask the queue.
+    ipp_t *request = cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                    cups->option("printer-uri-supported", dest->num_options, dest->options));
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups->user());
+    static const char *const wanted[] = {"printer-is-accepting-jobs", "printer-state", "printer-state-message",
+                                         "printer-state-reasons"};
+    cups->addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                     nullptr, wanted);
+    ipp_t *answer = cups->doRequest(connection.http(), request, "/");
+    if (!answer) {
+        status.reason = connection.broken() ? tr("the printing system does not answer") : cups->lastError();
+        return status;
+    }
+    const auto text = [&](const char *name) {
+        ipp_attribute_t *attribute = cups->findAttribute(answer, name, IPP_TAG_ZERO);
+        if (!attribute || cups->getCount(attribute) < 1)
+            return QString();
+        const char *value = cups->getString(attribute, 0, nullptr);
+        return value ? QString::fromUtf8(value) : QString();
+    };
+    ipp_attribute_t *accepting = cups->findAttribute(answer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    ipp_attribute_t *state = cups->findAttribute(answer, "printer-state", IPP_TAG_ENUM);
+    QString why = text("printer-state-message");
+    if (why.isEmpty())
+        why = text("printer-state-reasons");
+    const QString because = why.isEmpty() || why == QLatin1String("none") ? QString() : QStringLiteral(" (%1)").arg(why);
+    if (accepting && !cups->getBoolean(accepting, 0))
+        status.reason = tr("it is not accepting jobs") + because;
+    else if (state && cups->getInteger(state, 0) == IPP_PSTATE_STOPPED)
+        status.reason = tr("it is stopped") + because;
+    cups->deleteIpp(answer);
+    if (!status.reason.isEmpty())
+        return status;
+    status.ready = true;
+
+    if (cups_dinfo_t *info = cups->copyDestInfo(connection.http(), dest.get())) {
+        cups_size_t size = {};
+        if (cups->mediaDefault(connection.http(), dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT, &size) && size.width > 0
+            && size.length > 0) {
+            // Hundredths of a millimetre.
+            const QPageSize paper(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter);
+            const QMarginsF margins(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+            status.page = QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+        }
+        cups->freeDestInfo(info);
+    }
+    return status;
+}
+
+PrinterSystem::Job CupsPrinterSystem::submit(const QString &printer, const QString &path, const QString &title)
+{
+    Job job;
+    Library *cups = library();
+    if (!cups) {
+        job.error = tr("the printing system could not be loaded");
+        return job;
+    }
+    const Connection connection(*cups);
+    if (!connection.http()) {
+        job.error = tr("the printing system cannot be reached (%1)").arg(cups->lastError());
+        return job;
+    }
+    job.id = cups->printFile(connection.http(), printer.toUtf8().constData(), QFile::encodeName(path).constData(),
+                             title.toUtf8().constData(), 0, nullptr);
+    if (job.id <= 0)
+        job.error = connection.broken() ? tr("the printing system does not answer") : cups->lastError();
+    return job;
+}

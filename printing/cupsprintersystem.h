@@ -1,0 +1,28 @@
+#pragma once
+
+#include "printersystem.h"
+
+#include <memory>
+
+// The printers of CUPS. libcups is loaded with the first question asked, so
+// a program that never prints never loads it; every request goes over one
+// connection with time limits, so a scheduler that does not answer costs a
+// few seconds and a message, never a frozen window.
+class CupsPrinterSystem : public PrinterSystem
+{
+public:
+    CupsPrinterSystem();
+    ~CupsPrinterSystem() override;
+
+    Lookup defaultPrinter() override;
+    Status status(const QString &printer) override;
+    Job submit(const QString &printer, const QString &path, const QString &title) override;
+
+private:
+    struct Library;
+    class Connection;
+    Library *library();
+
+    std::unique_ptr<Library> m_library;
+    bool m_triedLoading = false;
+};

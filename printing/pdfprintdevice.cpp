@@ -1,0 +1,161 @@
+#include "pdfprintdevice.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPen>
+
+PdfPrintDevice::PdfPrintDevice(QIODevice *output, const QPageLayout &page, const QString &title)
+    : m_writer(output)
+{
+    m_writer.setPageLayout(page);
+    m_writer.setTitle(title);
+    m_writer.setCreator(QStringLiteral("Beadmere"));
+}
+
+PdfPrintDevice::~PdfPrintDevice()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QPageLayout PdfPrintDevice::defaultPage()
+{
+    const QPageSize paper(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                     : QPageSize::A4);
+    // About what a desktop printer cannot reach at its edges.
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+}
+
+void PdfPrintDevice::setFontName(const QString &name)
+{
+    flushText();
+    m_font.setFamily(name);
+}
+
+void PdfPrintDevice::setFontSize(double points)
+{
+    flushText();
+    m_font.setPointSizeF(points);
+}
+
+void PdfPrintDevice::setBold(bool on)
+{
+    flushText();
+    m_font.setBold(on);
+}
+
+void PdfPrintDevice::setLineWidth(int width)
+{
+    m_lineWidth = width;
+}
+
+double PdfPrintDevice::pageWidth() const
+{
+    // 20 twips to the point.
+    return m_writer.pageLayout().fullRectPoints().width() * 20;
+}
+
+double PdfPrintDevice::textWidth(const QString &text) const
+{
+    return toTwips(QFontMetricsF(m_font, const_cast<QPdfWriter *>(&m_writer)).horizontalAdvance(text));
+}
+
+void PdfPrintDevice::print(const QString &text)
+{
+    if (!start())
+        return;
+    if (m_run.isEmpty()) {
+        makeRoom(lineHeight());
+        m_runX = m_x;
+    }
+    m_run += text;
+    m_x += textWidth(text);
+}
+
+void PdfPrintDevice::flushText()
+{
+    if (m_run.isEmpty())
+        return;
+    if (!m_failed) {
+        m_painter.setFont(m_font);
+        m_painter.setPen(Qt::black);
+        const double ascent = QFontMetricsF(m_font, &m_writer).ascent();
+        m_painter.drawText(QPointF(toDevice(m_runX), toDevice(m_y) + ascent), m_run);
+    }
+    m_run.clear();
+}
+
+void PdfPrintDevice::endLine()
+{
+    flushText();
+    m_x = 0;
+    m_y += lineHeight();
+}
+
+void PdfPrintDevice::drawLine(double x1, double y1, double x2, double y2)
+{
+    flushText();
+    if (!start())
+        return;
+    const double moved = makeRoom(toTwips(m_lineWidth));
+    if (m_failed)
+        return;
+    QPen pen(Qt::black);
+    pen.setWidthF(m_lineWidth);
+    m_painter.setPen(pen);
+    m_painter.drawLine(QPointF(toDevice(x1), toDevice(y1 - moved)), QPointF(toDevice(x2), toDevice(y2 - moved)));
+}
+
+bool PdfPrintDevice::endDocument()
+{
+    flushText();
+    start();
+    if (m_painter.isActive() && !m_painter.end() && m_error.isEmpty())
+        m_error = QObject::tr("the document could not be finished");
+    m_failed = m_failed || !m_error.isEmpty();
+    return !m_failed;
+}
+
+bool PdfPrintDevice::start()
+{
+    if (m_painter.isActive())
+        return true;
+    if (m_failed)
+        return false;
+    if (!m_painter.begin(&m_writer)) {
+        m_failed = true;
+        m_error = QObject::tr("the document could not be started");
+        return false;
+    }
+    return true;
+}
+
+double PdfPrintDevice::makeRoom(double height)
+{
+    const double bottom = toTwips(m_writer.pageLayout().paintRectPixels(m_writer.resolution()).height());
+    if (m_y <= 0 || m_y + height <= bottom)
+        return 0;
+    if (!m_writer.newPage()) {
+        m_failed = true;
+        m_error = QObject::tr("a new page could not be started");
+        return 0;
+    }
+    const double moved = m_y;
+    m_y = 0;
+    return moved;
+}
+
+double PdfPrintDevice::toDevice(double twips) const
+{
+    return twips * m_writer.resolution() / 1440.0;
+}
+
+double PdfPrintDevice::toTwips(double deviceUnits) const
+{
+    return deviceUnits * 1440.0 / m_writer.resolution();
+}
+
+double PdfPrintDevice::lineHeight() const
+{
+    return toTwips(QFontMetricsF(m_font, const_cast<QPdfWriter *>(&m_writer)).lineSpacing());
+}
