@@ -1,6 +1,7 @@
 #include "app/moduledir.h"
 #include "chooser/clock.h"
 #include "mainwindow/startup.h"
+#include "mainwindow/uifonts.h"
 #include "printing/cupsprintersystem.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
+    // Message boxes and the input box of Modules > Open in the face of the windows.
+    QApplication::setFont(UiFonts::dialog());
     // The program ends itself (last press, Exit, a close box); the chooser
     // closing before the main window shows must not end it.
     app.setQuitOnLastWindowClosed(false);

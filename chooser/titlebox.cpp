@@ -1,4 +1,5 @@
 #include "titlebox.h"
+#include "mainwindow/placement.h"
 
 #include "chooser/clock.h"
 #include "mainwindow/picturewidget.h"
@@ -16,10 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -47,29 +45,6 @@ T *control(QWidget *parent, const char *name, const QRect &rect, Args &&...args)
     return widget;
 }
 
-// The system's sans-serif is often wider than the face the fixed-size option
-// buttons were measured for; rather than clip a caption, the lettering is
-// condensed until every one fits.
-QFont captionFont(std::initializer_list<QRadioButton *> options)
-{
-    QFont font = UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25);
-    const auto allFit = [&options](const QFont &candidate) {
-        const QFontMetrics metrics(candidate);
-        for (QRadioButton *option : options) {
-            QStyleOptionButton style;
-            style.initFrom(option);
-            style.text = option->text();
-            const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-            if (metrics.horizontalAdvance(option->text()) > room.width())
-                return false;
-        }
-        return true;
-    };
-    for (int stretch = 100; stretch > 70 && !allFit(font); --stretch)
-        font.setStretch(stretch - 1);
-    return font;
-}
-
 // An exclusive group refuses to be left empty from code; lift that for the moment.
 void deselect(QRadioButton *option)
 {
@@ -89,8 +64,8 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     if (QFile::exists(EmblemPicture))
         setWindowIcon(QIcon(EmblemPicture));
     const QRect client = Twips::rect(3975, 2400, 4515, 4020);
-    move(client.topLeft());
     setFixedSize(client.size());
+    Placement::place(this, client.topLeft());
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.
@@ -113,12 +88,11 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(false);
 
-    // Captions are set at 8.25 point throughout, like Label2's, in the system's sans-serif.
-    setFont(captionFont({m_option3, m_option4, m_option1, m_option2, m_option5, m_option6, m_option7}));
+    setFont(UiFonts::dialog());
 
     m_label1 = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), QStringLiteral("Today's Mysteries:"));
     m_label2 = control<QLabel>(this, "Label2", Twips::rect(2505, 2385, 2070, 270));
-    m_label2->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_label2->setFont(UiFonts::dialog(true));
     m_label3 = control<QLabel>(this, "Label3", Twips::rect(3555, 1110, 795, 675));
     m_label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_label3->setAutoFillBackground(false);
@@ -147,6 +121,9 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     onSelect(m_option5, [this] { seasonChosen(1); });
     onSelect(m_option6, [this] { seasonChosen(2); });
     onSelect(m_option7, [this] { seasonChosen(3); });
+
+    for (QRadioButton *option : {m_option1, m_option2, m_option3, m_option4, m_option5, m_option6, m_option7})
+        option->installEventFilter(this);
 
     connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
     connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
@@ -270,4 +247,80 @@ void TitleBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QRadioButton *TitleBox::groupStop(const QList<QRadioButton *> &tabbed) const
+{
+    for (QRadioButton *option : tabbed) {
+        if (option->isChecked())
+            return option;
+    }
+    return tabbed.constFirst();
+}
+
+bool TitleBox::focusNextPrevChild(bool next)
+{
+    // Each option group is one stop, entered at its selected option, as in
+    // any dialog; the stops follow the tab order of the controls.
+    const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4};
+    const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
+    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons)};
+
+    QWidget *current = focusWidget();
+    if (auto *option = qobject_cast<QRadioButton *>(current))
+        current = days.contains(option) ? stops[2] : stops[3];
+    qsizetype at = stops.indexOf(current);
+    for (qsizetype tried = 0; tried < stops.size(); ++tried) {
+        at = at < 0 ? (next ? 0 : stops.size() - 1) : (at + (next ? 1 : stops.size() - 1)) % stops.size();
+        QWidget *stop = stops[at];
+        if (stop->isEnabled() && stop->isVisible() && (stop->focusPolicy() & Qt::TabFocus)) {
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TitleBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *option = qobject_cast<QRadioButton *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (option && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                moveSelection(option, false);
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                moveSelection(option, true);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TitleBox::moveSelection(QRadioButton *from, bool forward)
+{
+    // Top to bottom, as the options are seen, round at either end.
+    const QList<QRadioButton *> days = {m_option3, m_option4, m_option1, m_option2};
+    const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
+    const QList<QRadioButton *> &group = days.contains(from) ? days : seasons;
+    qsizetype at = group.indexOf(from);
+    for (qsizetype tried = 1; tried < group.size(); ++tried) {
+        at = (at + (forward ? 1 : group.size() - 1)) % group.size();
+        QRadioButton *option = group[at];
+        if (option->isEnabled()) {
+            // The focus moved by a key: styles show it.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            option->setFocus(Qt::TabFocusReason);
+            // As a mouse click: selecting it runs its rule.
+            option->click();
+            return;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 class Clock;
@@ -36,6 +37,8 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load(const QDate &date);
@@ -44,6 +47,11 @@ private:
     void seasonChosen(qint16 set);
     void okay();
     void exitProgram();
+    // The option a group is entered at: its selected one, or its first in
+    // the tab order.
+    QRadioButton *groupStop(const QList<QRadioButton *> &tabbed) const;
+    // An arrow key in a group selects the option before or after.
+    void moveSelection(QRadioButton *from, bool forward);
 
     QString m_tag;
 

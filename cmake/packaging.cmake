@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the window system
-# plugins, libcups (opened with the first print), and Liberation Sans, which
-# stands in for the Arial of the printouts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, libcups2")
+# plugins, libcups (opened with the first print), FreeSans, the face of the
+# windows, and Liberation Sans, which stands in for the Arial of the printouts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf, fonts-liberation, libcups2")
 
 include(CPack)

@@ -1,4 +1,5 @@
 #include "aboutbox.h"
+#include "mainwindow/placement.h"
 
 #include "mainwindow/picturewidget.h"
 #include "mainwindow/twips.h"
@@ -22,11 +23,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
-// The layout is measured for 8.25-point "MS Sans Serif", which is not found
-// on every system; the system's sans-serif at that size stands in for it.
 QFont systemFont(bool bold)
 {
-    return UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25, bold);
+    return UiFonts::dialog(bold);
 }
 
 } // namespace
@@ -42,7 +41,7 @@ AboutBox::AboutBox(QWidget *parent)
     setModal(true);
     const QRect client = Twips::rect(4680, 2790, 3465, 3090);
     setFixedSize(client.size());
-    move(client.topLeft());
+    Placement::place(this, client.topLeft());
     setFont(systemFont(false));
 
     auto *notice = makeLabel(this, "Label3",

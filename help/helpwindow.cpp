@@ -1,4 +1,5 @@
 #include "helpwindow.h"
+#include "mainwindow/placement.h"
 
 #include "mainwindow/twips.h"
 #include "mainwindow/uifonts.h"
@@ -39,23 +40,16 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     setModal(true);
     const QRect client = Twips::rect(3165, 2685, 4950, 3480);
     setFixedSize(client.size());
-    move(client.topLeft());
-    setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25));
+    Placement::place(this, client.topLeft());
+    setFont(UiFonts::dialog());
 
     auto *title = new QLabel(QStringLiteral("Beadmere Help"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setGeometry(Twips::rect(135, 45, 4695, 495));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(18);
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    title->setFont(titleFont);
+    title->setFont(UiFonts::font(18, true, true));
     title->setAlignment(Qt::AlignCenter);
     title->setFrameStyle(QFrame::Box | QFrame::Plain);
     title->setLineWidth(1);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::black);
-    title->setPalette(titlePalette);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));

@@ -1,5 +1,7 @@
 #include "framebox.h"
 
+#include "palettecolours.h"
+
 #include <QPainter>
 
 FrameBox::FrameBox(const QString &title, QWidget *parent)
@@ -7,7 +9,6 @@ FrameBox::FrameBox(const QString &title, QWidget *parent)
     , m_title(title)
 {
     setAutoFillBackground(true);
-    setAccessibleName(title);
 }
 
 void FrameBox::setTitle(const QString &title)
@@ -15,7 +16,6 @@ void FrameBox::setTitle(const QString &title)
     if (title == m_title)
         return;
     m_title = title;
-    setAccessibleName(title);
     update();
 }
 
@@ -29,7 +29,7 @@ void FrameBox::drawFrame(QPainter &painter)
 {
     const QFontMetrics metrics = fontMetrics();
     const int top = metrics.height() / 2;
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1.0));
+    painter.setPen(QPen(PaletteColours::frameOutline(palette()), 1.0));
     painter.drawRect(QRectF(rect()).adjusted(0.5, top + 0.5, -0.5, -0.5));
 
     if (m_title.isEmpty())

@@ -1,5 +1,7 @@
 #include "mainmenu.h"
 
+#include "uifonts.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,8 @@ QMenu *addMenu(QWidget *parent, const char *name, const QString &caption)
         menu = static_cast<QMenu *>(parent)->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
+    // A drop-down is a window of its own and takes no font from the bar.
+    menu->setFont(UiFonts::dialog());
     return menu;
 }
 

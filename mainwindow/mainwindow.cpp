@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "placement.h"
 
 #include "mainmenu.h"
 #include "optionscommands.h"
@@ -31,16 +32,14 @@ MainWindow::MainWindow(PrinterSystem &printers, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Beadmere 3.02"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
-    // The layout was drawn for the classic 8-point dialog font; the system's
-    // own sans-serif at that size keeps every caption inside its control.
-    setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(UiFonts::dialog());
     setCentralWidget(m_view);
     buildMainMenu(menuBar());
 
     const QRect client = Twips::rect(2805, 1920, 5940, 5850);
     m_view->resize(client.size());
     resize(client.width(), client.height() + menuBar()->sizeHint().height());
-    move(client.topLeft());
+    Placement::place(this, client.topLeft());
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
     connect(&m_module, &VerseModule::readFailed, this, [this](const QString &reason) {
@@ -192,17 +191,18 @@ void MainWindow::describePlaceForScreenReaders()
             widget->setAccessibleDescription(words);
     };
     const RecitationState &state = m_sequencer.state();
-    const QString place = describePlace(state);
-    describe(m_view->control(QStringLiteral("framedecade")), place);
-    describe(m_view->control(QStringLiteral("frameintro")), place);
+    // Only the tracker on top is shown to screen readers.
+    describe(m_view->beadTracker(), describePlace(state));
     describe(m_view->control(QStringLiteral("Shape1")), describeDecade(state));
 
-    QString next = QStringLiteral("Shows the next prayer");
-    if (state.StepCount <= -8)
-        next = QStringLiteral("Begins the rosary");
-    else if (state.Phase == 5 && state.ClosingStep >= 2)
-        next = QStringLiteral("Ends the rosary and closes Beadmere");
-    describe(m_view->stepButton(), next);
+    // The step button keeps the focus, so a screen reader that follows the
+    // focus hears each new prayer through it.
+    QString told = tr("Begins the rosary");
+    if (state.StepCount > -8)
+        told = describeShownPrayer(state);
+    if (state.Phase == 5 && state.ClosingStep >= 2)
+        told += tr(". The next press ends the rosary and closes Beadmere");
+    describe(m_view->stepButton(), told);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

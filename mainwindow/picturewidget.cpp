@@ -1,5 +1,9 @@
 #include "picturewidget.h"
 
+#include "palettecolours.h"
+
+#include <QFile>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -36,6 +40,14 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     drawPicture(painter);
+    if (hasFocus())
+        drawFocusMark(painter);
+}
+
+QByteArray PictureWidget::svg() const
+{
+    QFile file(m_resource);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void PictureWidget::prepare()
@@ -54,7 +66,7 @@ void PictureWidget::ensureCache()
         return;
     m_cache = QPixmap(pixels);
     m_cache.fill(Qt::transparent);
-    QSvgRenderer renderer(m_resource);
+    QSvgRenderer renderer(svg());
     QPainter cachePainter(&m_cache);
     cachePainter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
@@ -67,6 +79,26 @@ void PictureWidget::drawPicture(QPainter &painter)
     ensureCache();
     if (!m_cache.isNull())
         painter.drawPixmap(contentsRect().topLeft(), m_cache);
+}
+
+void PictureWidget::drawFocusMark(QPainter &painter)
+{
+    // Two pixels wide, over the picture's edge, in a colour that stands out
+    // from the window.
+    QPen pen(PaletteColours::focusMark(palette()), 2.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void PictureWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        m_cache = QPixmap();
+        update();
+    }
+    QFrame::changeEvent(event);
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent *event)

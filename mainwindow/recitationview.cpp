@@ -2,14 +2,14 @@
 
 #include "framebox.h"
 #include "picturewidget.h"
+#include "recitationaccessibility.h"
 #include "shapewidget.h"
 #include "twips.h"
+#include "viewicon.h"
 #include "uifonts.h"
 #include "linewidget.h"
 #include "recitation/catalogue.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,14 +21,12 @@ constexpr int kRectangle = int(ShapeWidget::Kind::Rectangle);
 constexpr int kOval = int(ShapeWidget::Kind::Oval);
 constexpr int kRounded = int(ShapeWidget::Kind::RoundedRectangle);
 
-// Labels that show the prayer and the mystery stay black on white whatever
-// the colour scheme, like paper.
-void makePaperWhite(QLabel *label)
+// The prayer and the mystery stand on the colour scheme's paper: white in a
+// light one, a dark ground in a dark one, never glaring.
+void makePaper(QLabel *label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
 }
 
 void giveSingleBorder(QLabel *label)
@@ -41,32 +39,6 @@ QString pictureResource(const QString &control)
 {
     // imgAnnunciation -> :/pictures/annunciation.svg
     return QStringLiteral(":/pictures/%1.svg").arg(control.mid(3).toLower());
-}
-
-// The view icons are commands for the mouse; screen readers are told they
-// are buttons and may press them.
-const char *const kCommandPicture = "beadmereCommandPicture";
-
-class CommandPictureAccessible : public QAccessibleWidget
-{
-public:
-    explicit CommandPictureAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Button)
-    {
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            Q_EMIT static_cast<PictureWidget *>(widget())->clicked();
-    }
-};
-
-QAccessibleInterface *commandPictureFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PictureWidget") && object->property(kCommandPicture).toBool())
-        return new CommandPictureAccessible(static_cast<QWidget *>(object));
-    return nullptr;
 }
 
 QString mysteryTitleOfPicture(const QString &control)
@@ -92,7 +64,6 @@ RecitationView::RecitationView(QWidget *parent)
     buildDecadeTrackerBottom();
     buildDrawnControls();
     buildWindowedControls();
-    fitCaptions();
     describeForScreenReaders();
 }
 
@@ -145,27 +116,26 @@ void RecitationView::buildDecadeTrackerBottom()
 void RecitationView::buildDrawnControls()
 {
     QLabel *prayer = addLabel(QStringLiteral("lblprayer"), Twips::rect(0, 840, 5895, 1695), this);
-    makePaperWhite(prayer);
+    makePaper(prayer);
     giveSingleBorder(prayer);
 
     addLabel(QStringLiteral("lblExtra"), Twips::rect(2040, 2640, 3735, 1695), this);
 
-    m_expandedIcon = addPicture(QStringLiteral("Image1"), QStringLiteral(":/pictures/expandedview.svg"),
-                                Twips::rect(5040, 240, 375, 375));
+    m_expandedIcon = add(new ViewIcon(QStringLiteral(":/pictures/expandedview.svg"), this), QStringLiteral("Image1"));
+    m_expandedIcon->setGeometry(Twips::rect(5040, 240, 375, 375));
     m_expandedIcon->setBorder(PictureWidget::Border::Single);
-    m_smallIcon = addPicture(QStringLiteral("Image2"), QStringLiteral(":/pictures/smallview.svg"),
-                             Twips::rect(5400, 240, 375, 375));
+    m_smallIcon = add(new ViewIcon(QStringLiteral(":/pictures/smallview.svg"), this), QStringLiteral("Image2"));
+    m_smallIcon->setGeometry(Twips::rect(5400, 240, 375, 375));
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         icon->setCursor(Qt::SizeVerCursor);
 
     QLabel *caption = addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
     caption->setText(QStringLiteral("Current Prayer:"));
-    m_fittedCaptions << caption;
 
     QLabel *prayerName = addLabel(QStringLiteral("lblprayerid"), Twips::rect(2850, 4770, 2940, 495), this);
     prayerName->setAutoFillBackground(false);
     prayerName->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    prayerName->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 13.5));
+    prayerName->setFont(UiFonts::font(13.5));
 
     QLabel *buttonBorder = addLabel(QStringLiteral("Label2"), Twips::rect(90, 90, 915, 645), this);
     buttonBorder->setText(QStringLiteral("Label2"));
@@ -255,11 +225,12 @@ void RecitationView::buildWindowedControls()
     m_stepButton->setAutoDefault(false);
 
     auto *mysteryFrame = add(new FrameBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
+    mysteryFrame->setAccessibleName(mysteryFrame->title());
     mysteryFrame->setGeometry(Twips::rect(1080, 0, 3735, 735));
     QLabel *mystery = addLabel(QStringLiteral("lblmystery"), Twips::rect(120, 240, 3495, 375), mysteryFrame);
-    makePaperWhite(mystery);
+    makePaper(mystery);
     giveSingleBorder(mystery);
-    mystery->setFont(UiFonts::named(QStringLiteral("MS Sans Serif"), 9.75));
+    mystery->setFont(UiFonts::font(9.75));
 
     buildIntroFrame();
 
@@ -273,38 +244,70 @@ void RecitationView::buildWindowedControls()
 
 void RecitationView::describeForScreenReaders()
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(commandPictureFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
-    // Before any name is set: naming a widget builds its accessible
-    // interface, and the factory asks for this then.
+    // The view icons are commands for the mouse; screen readers are told
+    // they are buttons and may press them.
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
-        icon->setProperty(kCommandPicture, true);
-
-    for (const QString &name : Catalogue::pictureControls())
+        RecitationAccessibility::markCommandPicture(icon);
+    for (const QString &name : Catalogue::pictureControls()) {
+        RecitationAccessibility::markPicture(control(name));
         control(name)->setAccessibleName(mysteryTitleOfPicture(name));
+    }
+    RecitationAccessibility::markPicture(control(QStringLiteral("imgGuadalupe")));
     control(QStringLiteral("imgGuadalupe"))->setAccessibleName(QStringLiteral("A picture of Mary"));
+    for (QWidget *tracker : {static_cast<QWidget *>(m_decadeFrame), static_cast<QWidget *>(m_introFrame),
+                             control(QStringLiteral("Shape1"))})
+        RecitationAccessibility::markTracker(tracker);
+    RecitationAccessibility::markClientArea(this);
 
-    m_expandedIcon->setAccessibleName(QStringLiteral("Expanded view"));
-    m_expandedIcon->setAccessibleDescription(
-        QStringLiteral("Makes the window tall again, with the pictures and the scripture verse"));
-    m_smallIcon->setAccessibleName(QStringLiteral("Small view"));
-    m_smallIcon->setAccessibleDescription(
-        QStringLiteral("Makes the window short, with only the prayer and the trackers"));
+    m_expandedIcon->setAccessibleName(tr("Expanded view"));
+    m_expandedIcon->setAccessibleDescription(tr("Makes the window tall again, with the pictures and the scripture verse"));
+    m_smallIcon->setAccessibleName(tr("Small view"));
+    m_smallIcon->setAccessibleDescription(tr("Makes the window short, with only the prayer and the trackers"));
 
-    control(QStringLiteral("lblprayer"))->setAccessibleDescription(QStringLiteral("Prayer"));
-    control(QStringLiteral("lblmystery"))->setAccessibleDescription(QStringLiteral("Current mystery"));
-    control(QStringLiteral("lblExtra"))->setAccessibleDescription(QStringLiteral("Scripture verse"));
-    m_decadeFrame->setAccessibleName(QStringLiteral("Bead tracker"));
-    m_introFrame->setAccessibleName(QStringLiteral("Bead tracker"));
-    control(QStringLiteral("Shape1"))->setAccessibleName(QStringLiteral("Decade tracker"));
+    control(QStringLiteral("lblprayer"))->setAccessibleDescription(tr("Prayer"));
+    control(QStringLiteral("lblmystery"))->setAccessibleDescription(tr("Current mystery"));
+    control(QStringLiteral("lblExtra"))->setAccessibleDescription(tr("Scripture verse"));
+    m_decadeFrame->setAccessibleName(tr("Bead tracker"));
+    m_introFrame->setAccessibleName(tr("Bead tracker"));
+    control(QStringLiteral("Shape1"))->setAccessibleName(tr("Decade tracker"));
 
     // Enter presses the step button too, without making it the default
     // button: that would change its look.
     m_stepButton->installEventFilter(this);
+}
+
+QList<QWidget *> RecitationView::spokenControls() const
+{
+    // In reading order: what can be seen, each once (hidden meaning hidden
+    // by the recitation or the view, not by a window not yet shown). A picture shows only
+    // where the picture area is not covered; the start picture lies above
+    // the mystery pictures.
+    QList<QWidget *> shown = {m_stepButton, control(QStringLiteral("Frame2")), m_expandedIcon, m_smallIcon,
+                              control(QStringLiteral("lblprayer"))};
+    if (control(QStringLiteral("lblblock"))->isHidden()) {
+        QWidget *start = control(QStringLiteral("imgGuadalupe"));
+        if (!start->isHidden()) {
+            shown << start;
+        } else {
+            for (const QString &name : Catalogue::pictureControls()) {
+                if (!control(name)->isHidden())
+                    shown << control(name);
+            }
+        }
+    }
+    if (!control(QStringLiteral("lblExtra"))->isHidden())
+        shown << control(QStringLiteral("lblExtra"));
+    if (control(QStringLiteral("block2"))->isHidden())
+        shown << control(QStringLiteral("Shape1"));
+    shown << control(QStringLiteral("Label1")) << control(QStringLiteral("lblprayerid"));
+    // The introduction's frame lies over the decade's until it is hidden.
+    shown << beadTracker();
+    return shown;
+}
+
+QWidget *RecitationView::beadTracker() const
+{
+    return m_introFrame->isHidden() ? static_cast<QWidget *>(m_decadeFrame) : m_introFrame;
 }
 
 bool RecitationView::eventFilter(QObject *watched, QEvent *event)
@@ -320,26 +323,6 @@ bool RecitationView::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void RecitationView::fitCaptions()
-{
-    // A fixed caption in a font wider than the one the layout was drawn for
-    // would wrap and be cut; it shrinks instead, never below 6 points.
-    for (QLabel *label : std::as_const(m_fittedCaptions)) {
-        QFont font = this->font();
-        while (font.pointSizeF() > 6.0
-               && QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width())
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        label->setFont(font);
-    }
-}
-
-void RecitationView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        fitCaptions();
-    QWidget::changeEvent(event);
 }
 
 QWidget *RecitationView::control(const QString &name) const
@@ -360,8 +343,12 @@ void RecitationView::setCaption(const QString &name, const QString &caption)
         label->setText(caption);
     else if (auto *button = qobject_cast<QPushButton *>(widget))
         button->setText(caption);
-    else if (auto *frame = qobject_cast<FrameBox *>(widget))
+    else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
         frame->setTitle(caption);
+        // The mystery frame is named by its caption; the trackers keep their names.
+        if (frame->objectName() == QLatin1String("Frame2"))
+            frame->setAccessibleName(caption);
+    }
 }
 
 void RecitationView::setVisible(const QString &name, bool visible)

@@ -33,9 +33,12 @@ public:
     PictureWidget *smallIcon() const { return m_smallIcon; }
     FrameBox *introFrame() const { return m_introFrame; }
     FrameBox *decadeFrame() const { return m_decadeFrame; }
+    // The bead tracker's frame on top: the introduction's, later the decade's.
+    QWidget *beadTracker() const;
+    // What a screen reader is shown of the client area, in reading order.
+    QList<QWidget *> spokenControls() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -51,11 +54,9 @@ private:
     void buildDecadeFrame();
     void buildIntroFrame();
     void buildWindowedControls();
-    void fitCaptions();
     void describeForScreenReaders();
 
     QHash<QString, QWidget *> m_controls;
-    QList<QLabel *> m_fittedCaptions;
     QPushButton *m_stepButton = nullptr;
     PictureWidget *m_expandedIcon = nullptr;
     PictureWidget *m_smallIcon = nullptr;

@@ -1,5 +1,6 @@
 #include "shapewidget.h"
 
+#include "palettecolours.h"
 #include "trackercolours.h"
 
 #include <QPainter>
@@ -58,7 +59,7 @@ void ShapeWidget::drawShape(QPainter &painter)
     if (m_border == Border::None) {
         painter.setPen(Qt::NoPen);
     } else {
-        const QColor colour = m_border == Border::Black ? QColor(Qt::black)
+        const QColor colour = m_border == Border::Black ? PaletteColours::blackBorder(palette())
                                                         : palette().color(QPalette::WindowText);
         painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         area.adjust(0.5, 0.5, -0.5, -0.5);

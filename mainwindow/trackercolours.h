@@ -13,5 +13,4 @@ struct TrackerColours
     QColor unlit;
 
     static TrackerColours fromPalette(const QPalette &palette);
-    static double contrastRatio(const QColor &a, const QColor &b);
 };

@@ -1,21 +1,37 @@
 #pragma once
 
-#include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
+#include <QStringList>
 
-// Fonts named by the layout; one the system lacks (the old "MS Sans Serif")
-// falls back to the system's own sans-serif at the same point size.
+// The one face of every window, at the sizes the layout gives. FreeSans has
+// metrics close to the sans-serif the layout was measured for, so every
+// caption fits where it was put. Horizontal hinting is left off, so a caption
+// is exactly as wide on every machine whatever its font settings.
 namespace UiFonts {
 
-inline QFont named(const QString &family, qreal pointSize, bool bold = false)
+inline const QStringList &families()
 {
-    QFont font = QApplication::font();
-    if (QFontDatabase::hasFamily(family))
-        font.setFamily(family);
+    // Liberation Sans only where FreeSans is missing; fonts-freefont-ttf
+    // comes with the program.
+    static const QStringList names = {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")};
+    return names;
+}
+
+inline QFont font(qreal pointSize, bool bold = false, bool italic = false)
+{
+    QFont font;
+    font.setFamilies(families());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
+}
+
+// The dialog font of the windows.
+inline QFont dialog(bool bold = false)
+{
+    return font(8.25, bold);
 }
 
 } // namespace UiFonts

@@ -105,3 +105,11 @@ QString describeDecade(const RecitationState &state)
     }
     return QString();
 }
+
+QString describeShownPrayer(const RecitationState &state)
+{
+    const Place place = placeOf(state);
+    if (place.part == Place::Part::NotStarted || place.part == Place::Part::Unknown)
+        return QString();
+    return Catalogue::displayName(place.prayer) + QStringLiteral(", ") + describePlace(state);
+}

@@ -13,3 +13,7 @@ QString describePlace(const RecitationState &state);
 
 // The decade tracker: "Introduction", "Decade 2 of 5" or "Closing".
 QString describeDecade(const RecitationState &state);
+
+// The prayer on show and where it stands: "Hail Mary, Decade 2, Hail Mary 4
+// of 10"; empty before the first press.
+QString describeShownPrayer(const RecitationState &state);

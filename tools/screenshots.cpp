@@ -1,5 +1,5 @@
 // Takes the README's screenshots with the program's own windows:
-//   beadmere_screenshots OUTDIR [MODULE_DIR]
+//   beadmere_screenshots OUTDIR [MODULE_DIR] [light|dark]
 // Run it under Xvfb or with QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR
 // gives the larger scales.
 #include "chooser/clock.h"
@@ -9,6 +9,8 @@
 #include "mainwindow/mainwindow.h"
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
+#include "mainwindow/uifonts.h"
+#include "tools/palettes.h"
 #include "printing/printcommands.h"
 
 #include <QApplication>
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString moduleDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
+    // The windows as they look in the program, in the colour scheme asked for.
+    QApplication::setFont(UiFonts::dialog());
+    QApplication::setPalette(argc > 3 && qstrcmp(argv[3], "dark") == 0 ? Palettes::dark() : Palettes::light());
     QDir().mkpath(outDir);
 
     struct Shot { int presses; const char *tag; const char *name; };

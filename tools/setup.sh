@@ -5,7 +5,7 @@
 BEADMERE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libcups2-dev cups-daemon cups-client
-    fonts-liberation fonts-dejavu-core
+    fonts-freefont-ttf fonts-liberation fonts-dejavu-core
     poppler-utils
     xvfb dbus dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream

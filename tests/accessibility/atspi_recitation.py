@@ -92,6 +92,31 @@ class Heard:
             pass
 
 
+def everything(node):
+    """Every object below node that a screen reader can reach."""
+    found = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            found.append(child)
+            found.extend(everything(child))
+    return found
+
+
+def check_tree(app):
+    nodes = everything(app)
+    names = [n.name for n in nodes]
+    for hidden in ("Label2",):
+        if hidden in names:
+            raise Failure(f"{hidden!r} is exposed")
+    for tracker in ("Bead tracker", "Decade tracker"):
+        if names.count(tracker) != 1:
+            raise Failure(f"{names.count(tracker)} objects are called {tracker!r}")
+    for node in nodes:
+        if node.name in ("Bead tracker", "Decade tracker") and node.childCount:
+            raise Failure(f"{node.name!r} exposes its {node.childCount} beads and lines one by one")
+
+
 def start_x_server(xvfb):
     """An X server on a display it picks itself, so that parallel runs
     never race for one; returns the process and the display."""
@@ -154,32 +179,50 @@ def main(xvfb, program):
             app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == "Prayer"))
         print(f"found {step.name!r}, described as {step.description!r}")
 
+        # Pictures are images named by what they show; what cannot be seen,
+        # or only draws a border, is not there at all.
+        wait_for("the start picture as an image", lambda: find(
+            app, lambda n: n.getRole() == pyatspi.ROLE_IMAGE and n.name == "A picture of Mary"))
+        check_tree(app)
+
         expected = [
-            ("In the name of the Father", "Introduction, Sign of the Cross"),
-            ("I believe in God", "Introduction, Apostles' Creed"),
-            ("Our Father", "Introduction, Our Father"),
-            ("Hail Mary", "Introduction, Hail Mary 1 of 3"),
+            ("In the name of the Father", "Sign of the Cross", "Introduction, Sign of the Cross"),
+            ("I believe in God", "Apostles' Creed", "Introduction, Apostles' Creed"),
+            ("Our Father", "Our Father", "Introduction, Our Father"),
+            ("Hail Mary", "Hail Mary", "Introduction, Hail Mary 1 of 3"),
+            ("Hail Mary", "Hail Mary", "Introduction, Hail Mary 2 of 3"),
+            ("Hail Mary", "Hail Mary", "Introduction, Hail Mary 3 of 3"),
+            ("Glory be", "Glory Be", "Introduction, Glory Be"),
+            ("Our Father", "Our Father", "Decade 1, Our Father"),
         ]
-        for presses, (prayer_start, place) in enumerate(expected, start=1):
+        for presses, (prayer_start, name, place) in enumerate(expected, start=1):
             step = wait_for("the step button", lambda: button(app, "Begin", "Amen"))
             press(step)
             wait_for(f"press {presses}: a prayer starting {prayer_start!r}",
                      lambda: prayer.name.startswith(prayer_start))
             tracker = wait_for(f"press {presses}: the bead tracker saying {place!r}", lambda: find(
                 app, lambda n: n.name == "Bead tracker" and n.description == place))
-            wait_for(f"press {presses}: the change to {place!r} to be told",
-                     lambda: ("Bead tracker", place) in heard.descriptions)
+            # The step button keeps the focus; a screen reader that follows
+            # the focus hears the new prayer through its description.
+            told = f"{name}, {place}"
+            wait_for(f"press {presses}: {told!r} to be told by the step button",
+                     lambda: ("Amen", told) in heard.descriptions)
             print(f"press {presses}: {prayer.name[:40]!r}… / {tracker.description!r}")
 
-        wait_for("the step button to read Amen", lambda: button(app, "Amen"))
+        mystery = wait_for("the mystery's title", lambda: find(
+            app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.description == "Current mystery" and n.name))
+        wait_for(f"the picture of {mystery.name!r} as an image", lambda: find(
+            app, lambda n: n.getRole() == pyatspi.ROLE_IMAGE and n.name == mystery.name))
+        if find(app, lambda n: n.name == "A picture of Mary"):
+            raise Failure("the start picture is still there after the first verse")
+        check_tree(app)
+
         decade = wait_for("the decade tracker", lambda: find(app, lambda n: n.name == "Decade tracker"))
-        if decade.description != "Introduction":
+        if decade.description != "Decade 1 of 5":
             raise Failure(f"decade tracker says {decade.description!r}")
         # Told once, not again at each press that leaves it as it was.
-        wait_for("the last change to be told", lambda: ("Bead tracker", expected[-1][1]) in heard.descriptions)
-        for told in [("Amen", "Shows the next prayer"), ("Decade tracker", "Introduction")]:
-            if heard.descriptions.count(told) != 1:
-                raise Failure(f"{told} was told {heard.descriptions.count(told)} times")
+        if heard.descriptions.count(("Decade tracker", "Introduction")) > 1:
+            raise Failure("the decade tracker's unchanged place was told again")
     finally:
         stop(proc)
         stop(server)

@@ -1,23 +1,16 @@
 // The verse modules that ship with the program: the reader takes them as
-// Windows-1252 lines split at CR LF and shows each verse in a fixed label, so
-// a wrong byte, a bare line end or a verse too long for the label shows up
-// on screen.
+// Windows-1252 lines split at CR LF, so a wrong byte or a bare line end would
+// show up on screen. Whether each verse fits its label is measured with the
+// other texts of the windows, in the label itself.
 
-#include <QApplication>
 #include <QByteArray>
 #include <QFile>
-#include <QFontMetrics>
 #include <QList>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 namespace {
-
-// The verse label, 3735 x 1695 twips.
-constexpr int kLabelWidth = 249;
-constexpr int kLabelHeight = 113;
 
 constexpr int kMinimumLines = 205;
 
@@ -32,23 +25,6 @@ constexpr char16_t kCp1252High[32] = {
 bool unassigned(uchar b)
 {
     return b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80] == 0;
-}
-
-QString fromCp1252(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<uchar>(c);
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b)));
-    }
-    return text;
-}
-
-// Lines 1 and 2 (title, source) and the Sorrowful and Glorious headers.
-bool shown(int line)
-{
-    return line >= 3 && line <= kMinimumLines && line != 70 && line != 138;
 }
 
 QByteArray readModule(const QString &name)
@@ -122,32 +98,6 @@ private Q_SLOTS:
                 if (b < 0x20 || b == 0x7F || unassigned(b))
                     faults << QStringLiteral("line %1: byte 0x%2").arg(i + 1).arg(b, 2, 16, QLatin1Char('0'));
             }
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
-
-    void shownLinesFitTheVerseLabel_data() { addModuleRows(); }
-    void shownLinesFitTheVerseLabel()
-    {
-        QFETCH(QString, module);
-        const QList<QByteArray> lines = crlfLines(readModule(module));
-        QVERIFY(lines.size() >= kMinimumLines);
-
-        const QFontMetrics metrics(QApplication::font());
-        const QRect label(0, 0, kLabelWidth, kLabelHeight);
-        QStringList faults;
-        for (int number = 1; number <= lines.size(); ++number) {
-            if (!shown(number))
-                continue;
-            const QString text = fromCp1252(lines.at(number - 1));
-            if (text.trimmed().isEmpty()) {
-                faults << QStringLiteral("line %1 is empty").arg(number);
-                continue;
-            }
-            const QRect needed = metrics.boundingRect(label, Qt::TextWordWrap, text);
-            if (needed.width() > kLabelWidth || needed.height() > kLabelHeight)
-                faults << QStringLiteral("line %1 needs %2 x %3: %4")
-                              .arg(number).arg(needed.width()).arg(needed.height()).arg(text);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void okayHandsOverToMainWindow();
     void keyboard_data();
     void keyboard();
+    void keysWalkTheGroups_data();
+    void keysWalkTheGroups();
     void endingAndClosing_data();
     void endingAndClosing();
 
@@ -390,6 +392,77 @@ void TestTitleBox::keyboard()
     QCOMPARE(m_exits, exits);
     QCOMPARE(finished.count(), 0);
     QVERIFY(c.box.isVisible());
+}
+
+void TestTitleBox::keysWalkTheGroups_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("keys"); // t Tab, T Shift+Tab, d Down, u Up, r Right, l Left
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("okay");
+
+    const QDate sunday(2024, 6, 2);
+    const QDate monday(2024, 6, 3);
+    const QDate wednesday(2024, 6, 5);
+    // Tab enters a group at its selected option and leaves it at once.
+    QTest::newRow("Tab to Exit") << monday << "t" << "Command2" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab enters the days at Monday") << monday << "tt" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab enters the days at Wednesday") << wednesday << "tt" << "Option1" << "Option1" << "Glorious"
+                                                      << true;
+    QTest::newRow("Tab leaves the days; seasons are off") << monday << "ttt" << "Command1" << "Option3" << "Joyful"
+                                                          << true;
+    QTest::newRow("Shift+Tab back into the days") << monday << "T" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Sunday: Exit, days, seasons") << sunday << "tt" << "Option5" << "Option2" << "Choose Season"
+                                                 << false;
+    QTest::newRow("Sunday: past Okay while it is off") << sunday << "ttt" << "Command2" << "Option2"
+                                                       << "Choose Season" << false;
+    // Arrows move the selection, top to bottom and round, running each option's rule.
+    QTest::newRow("Down from Monday") << monday << "ttd" << "Option4" << "Option4" << "Sorrowful" << true;
+    QTest::newRow("Right from Monday") << monday << "ttr" << "Option4" << "Option4" << "Sorrowful" << true;
+    QTest::newRow("Up from Monday to Sunday") << monday << "ttu" << "Option2" << "Option2" << "Choose Season" << false;
+    QTest::newRow("Down from Sunday to Monday") << sunday << "td" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Down the seasons") << sunday << "ttd" << "Option6" << "Option6" << "Sorrowful" << true;
+    QTest::newRow("Up the seasons, round") << sunday << "ttl" << "Option7" << "Option7" << "Glorious" << true;
+    QTest::newRow("A season, then back to the days") << sunday << "ttdTd" << "Option3" << "Option3" << "Joyful"
+                                                     << true;
+}
+
+void TestTitleBox::keysWalkTheGroups()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, selected);
+    QFETCH(QString, word);
+    QFETCH(bool, okay);
+
+    Chooser c(today);
+    QVERIFY(c.open());
+    for (const QChar key : keys) {
+        QWidget *at = QApplication::focusWidget();
+        QVERIFY(at);
+        switch (key.unicode()) {
+        case 't': QTest::keyClick(at, Qt::Key_Tab); break;
+        case 'T': QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case 'd': QTest::keyClick(at, Qt::Key_Down); break;
+        case 'u': QTest::keyClick(at, Qt::Key_Up); break;
+        case 'r': QTest::keyClick(at, Qt::Key_Right); break;
+        case 'l': QTest::keyClick(at, Qt::Key_Left); break;
+        }
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QStringList checked;
+    for (QRadioButton *option : c.box.findChildren<QRadioButton *>()) {
+        if (option->isChecked())
+            checked << option->objectName();
+    }
+    QVERIFY2(checked.contains(selected), qPrintable(checked.join(QLatin1Char(' '))));
+    QCOMPARE(c.get<QLabel>("Label2")->text(), word);
+    QCOMPARE(c.get<QPushButton>("Command1")->isEnabled(), okay);
+    // The season group is on exactly while Sunday is chosen.
+    QCOMPARE(c.get<QGroupBox>("Frame2")->isEnabled(), c.get<QRadioButton>("Option2")->isChecked());
 }
 
 void TestTitleBox::endingAndClosing_data()

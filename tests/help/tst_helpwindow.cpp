@@ -97,16 +97,18 @@ void TestHelpWindow::topics_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
 
-    QTest::newRow("Interface") << "Command3" << HelpWindow::interfaceText();
-    QTest::newRow("Printing") << "Command5" << HelpWindow::printingText();
-    QTest::newRow("Preferences") << "Command4" << HelpWindow::preferencesText();
+    QTest::newRow("Interface") << "Command3" << HelpWindow::interfaceText() << true;
+    QTest::newRow("Printing") << "Command5" << HelpWindow::printingText() << true;
+    QTest::newRow("Preferences") << "Command4" << HelpWindow::preferencesText() << false;
 }
 
 void TestHelpWindow::topics()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
+    QFETCH(bool, scrolls);
 
     // From another topic first, so the text is replaced rather than added to.
     QTest::mouseClick(button(name == QLatin1String("Command3") ? "Command4" : "Command3"), Qt::LeftButton);
@@ -116,8 +118,11 @@ void TestHelpWindow::topics()
     auto *edit = m_help->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
     QVERIFY(edit->isReadOnly());
     QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    // Each topic is longer than the box shows at once.
-    QTRY_VERIFY(edit->verticalScrollBar()->maximum() > 0);
+    // The longer topics are more than the box shows at once.
+    if (scrolls)
+        QTRY_VERIFY(edit->verticalScrollBar()->maximum() > 0);
+    else
+        QTRY_COMPARE(edit->verticalScrollBar()->maximum(), 0);
 }
 
 void TestHelpWindow::printsShownText_data()

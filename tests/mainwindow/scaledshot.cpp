@@ -5,9 +5,11 @@
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
 #include "mainwindow/trackercolours.h"
+#include "tools/palettes.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -18,16 +20,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark\n");
         return 2;
     }
-    if (qstrcmp(argv[4], "dark") == 0) {
-        QPalette dark;
-        for (auto role : {QPalette::Window, QPalette::Button})
-            dark.setColor(role, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            dark.setColor(role, Qt::white);
-        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        QApplication::setPalette(dark);
-    }
+    QApplication::setPalette(qstrcmp(argv[4], "dark") == 0 ? Palettes::dark() : Palettes::light());
 
     MainWindow window(printers);
     window.load(QString::fromLocal8Bit(argv[2]), QStringLiteral("joyful"));
@@ -45,8 +38,18 @@ int main(int argc, char *argv[])
     const TrackerColours colours = TrackerColours::fromPalette(palette);
     std::printf("ratio %g\n", shot.devicePixelRatio());
     std::printf("windowtext %s\n", qPrintable(palette.color(QPalette::WindowText).name()));
+    std::printf("base %s\n", qPrintable(palette.color(QPalette::Base).name()));
+    std::printf("text %s\n", qPrintable(palette.color(QPalette::Text).name()));
     std::printf("lit %s\n", qPrintable(colours.lit.name()));
     std::printf("unlit %s\n", qPrintable(colours.unlit.name()));
+    // Where the window lies, frame and all, and the screen's free area.
+    QCoreApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QRect available = window.screen()->availableGeometry();
+    std::printf("window %d %d %d %d\n", client.x(), client.y(), client.width(), client.height());
+    std::printf("frame %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height());
+    std::printf("available %d %d %d %d\n", available.x(), available.y(), available.width(), available.height());
     for (const QWidget *child : view->findChildren<QWidget *>()) {
         const QRect r = child->geometry();
         if (!child->objectName().isEmpty())

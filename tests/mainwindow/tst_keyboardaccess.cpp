@@ -24,6 +24,30 @@ QAccessibleInterface *accessible(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
+// Every object a screen reader can reach below node, as "role name".
+void exposed(QAccessibleInterface *node, QStringList &found)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        found << QStringLiteral("%1 %2").arg(int(child->role())).arg(child->text(QAccessible::Name));
+        exposed(child, found);
+    }
+}
+
+QStringList exposedBy(QWidget *widget)
+{
+    QStringList found;
+    exposed(accessible(widget), found);
+    return found;
+}
+
+QString entry(QAccessible::Role role, const QString &name)
+{
+    return QStringLiteral("%1 %2").arg(int(role)).arg(name);
+}
+
 } // namespace
 
 class TestKeyboardAccess : public QObject
@@ -44,6 +68,9 @@ private Q_SLOTS:
     void picturesAreNamed();
     void viewIconsAreButtons();
     void trackersDescribeThePlace();
+    void onlyWhatIsSeenIsExposed_data();
+    void onlyWhatIsSeenIsExposed();
+    void eachPressIsTold();
 
 private:
     FakePrinters m_printers;
@@ -260,23 +287,25 @@ void TestKeyboardAccess::trackersDescribeThePlace()
     MainWindow *window = openWindow();
     QVERIFY(window);
     RecitationView *view = window->view();
-    QWidget *beads = view->control(QStringLiteral("framedecade"));
-    QWidget *introBeads = view->control(QStringLiteral("frameintro"));
     QWidget *decades = view->control(QStringLiteral("Shape1"));
     QPushButton *button = view->stepButton();
     auto description = [](QWidget *w) { return accessible(w)->text(QAccessible::Description); };
 
-    QCOMPARE(accessible(beads)->text(QAccessible::Name), QStringLiteral("Bead tracker"));
+    QCOMPARE(accessible(view->beadTracker())->text(QAccessible::Name), QStringLiteral("Bead tracker"));
     QCOMPARE(accessible(decades)->text(QAccessible::Name), QStringLiteral("Decade tracker"));
-    QCOMPARE(description(introBeads), QStringLiteral("Not started"));
+    QCOMPARE(description(view->beadTracker()), QStringLiteral("Not started"));
     QCOMPARE(description(decades), QStringLiteral("Introduction"));
     QCOMPARE(description(button), QStringLiteral("Begins the rosary"));
 
-    struct Stop { int presses; const char *place; const char *decade; };
+    struct Stop { int presses; const char *place; const char *decade; const char *told; };
     const Stop stops[] = {
-        {4, "Introduction, Hail Mary 1 of 3", "Introduction"},
-        {25, "Decade 2, Hail Mary 4 of 10", "Decade 2 of 5"},
-        {74, "Closing, Sign of the Cross", "Closing"},
+        {1, "Introduction, Sign of the Cross", "Introduction", "Sign of the Cross, Introduction, Sign of the Cross"},
+        {4, "Introduction, Hail Mary 1 of 3", "Introduction", "Hail Mary, Introduction, Hail Mary 1 of 3"},
+        {7, "Introduction, Glory Be", "Introduction", "Glory Be, Introduction, Glory Be"},
+        {25, "Decade 2, Hail Mary 4 of 10", "Decade 2 of 5", "Hail Mary, Decade 2, Hail Mary 4 of 10"},
+        {72, "Decade 5, Fatima Prayer", "Decade 5 of 5", "Fatima Prayer, Decade 5, Fatima Prayer"},
+        {74, "Closing, Sign of the Cross", "Closing",
+         "Sign of the Cross, Closing, Sign of the Cross. The next press ends the rosary and closes Beadmere"},
     };
     int pressed = 0;
     for (const Stop &stop : stops) {
@@ -284,13 +313,81 @@ void TestKeyboardAccess::trackersDescribeThePlace()
             button->click();
             ++pressed;
         }
-        QCOMPARE(description(beads), QString::fromUtf8(stop.place));
-        QCOMPARE(description(introBeads), QString::fromUtf8(stop.place));
+        QCOMPARE(description(view->beadTracker()), QString::fromUtf8(stop.place));
         QCOMPARE(description(decades), QString::fromUtf8(stop.decade));
+        // The step button, which keeps the focus, tells the new prayer.
+        QCOMPARE(description(button), QString::fromUtf8(stop.told));
     }
-    QCOMPARE(description(button), QStringLiteral("Ends the rosary and closes Beadmere"));
 
     QCOMPARE(m_exits, 0);
+}
+
+void TestKeyboardAccess::onlyWhatIsSeenIsExposed_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    const QString mary = entry(QAccessible::Graphic, QStringLiteral("A picture of Mary"));
+    const QString annunciation = entry(QAccessible::Graphic, QStringLiteral("The Annunciation"));
+    const QString visitation = entry(QAccessible::Graphic, QStringLiteral("The Visitation"));
+    const QString decades = entry(QAccessible::Grouping, QStringLiteral("Decade tracker"));
+    QTest::newRow("at start") << 0 << "" << QStringList{mary, decades} << QStringList{annunciation};
+    QTest::newRow("first mystery") << 8 << "" << QStringList{annunciation, decades} << QStringList{mary, visitation};
+    QTest::newRow("second mystery") << 21 << "" << QStringList{visitation} << QStringList{annunciation};
+    QTest::newRow("small view: no pictures") << 8 << "mnuSmall" << QStringList{decades} << QStringList{annunciation};
+    QTest::newRow("decade tracker covered") << 8 << "mnuInactive" << QStringList{annunciation}
+                                            << QStringList{decades};
+}
+
+void TestKeyboardAccess::onlyWhatIsSeenIsExposed()
+{
+    QFETCH(int, presses);
+    QFETCH(QString, command);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    for (int i = 0; i < presses; ++i)
+        window->view()->stepButton()->click();
+    if (!command.isEmpty())
+        window->menuItem(command)->trigger();
+
+    const QStringList found = exposedBy(window->view());
+    for (const QString &wanted : present)
+        QVERIFY2(found.contains(wanted), qPrintable(wanted + QStringLiteral(" missing from ") + found.join(QLatin1Char('|'))));
+    for (const QString &unwanted : absent)
+        QVERIFY2(!found.contains(unwanted), qPrintable(unwanted));
+    // One object per tracker; no border label, no single bead, line or cover.
+    QVERIFY2(found.filter(QStringLiteral(" Bead tracker")).size() == 1, qPrintable(found.join(QLatin1Char('|'))));
+    QVERIFY(found.filter(QStringLiteral(" Decade tracker")).size() <= 1);
+    for (const QString &each : found) {
+        const QString name = each.section(QLatin1Char(' '), 1);
+        QVERIFY2(name != QLatin1String("Label2"), qPrintable(each));
+    }
+    for (const char *hidden : {"Label2", "lblblock", "block2", "shp0", "shp1", "shpa1", "dec1", "dec0", "Line10",
+                               "Line1_0"}) {
+        QAccessibleInterface *node = accessible(window->view()->control(QLatin1String(hidden)));
+        QVERIFY2(accessible(window->view())->indexOfChild(node) < 0, hidden);
+    }
+}
+
+void TestKeyboardAccess::eachPressIsTold()
+{
+    // A changed description is what Qt sends on to screen readers (the
+    // AT-SPI test hears it arrive): every press must change it.
+    MainWindow *window = openWindow();
+    QVERIFY(window);
+    QPushButton *button = window->view()->stepButton();
+    QString before = accessible(button)->text(QAccessible::Description);
+    for (int press = 1; press <= 74; ++press) {
+        button->click();
+        const QString now = accessible(button)->text(QAccessible::Description);
+        QVERIFY2(now != before && !now.isEmpty(), qPrintable(QStringLiteral("press %1: %2").arg(press).arg(now)));
+        before = now;
+    }
 }
 
 QTEST_MAIN(TestKeyboardAccess)

@@ -6,6 +6,7 @@
 #include "mainwindow/recitationview.h"
 #include "mainwindow/shapewidget.h"
 #include "mainwindow/startup.h"
+#include "mainwindow/contrast.h"
 #include "mainwindow/trackercolours.h"
 #include "fakeprinters.h"
 #include "modulefixture.h"
@@ -60,7 +61,6 @@ private Q_SLOTS:
     void menuBar();
     void trackerColoursStandApart_data();
     void trackerColoursStandApart();
-    void paperLabelsStayDarkOnWhite();
     void missingModuleIsReportedOnce_data();
     void missingModuleIsReportedOnce();
     void wholeRecitationFromTheChooser();
@@ -261,7 +261,7 @@ void TestMainWindow::trackerColoursStandApart()
 {
     QFETCH(QPalette, palette);
     const TrackerColours colours = TrackerColours::fromPalette(palette);
-    QVERIFY2(TrackerColours::contrastRatio(colours.lit, colours.unlit) >= 3.0,
+    QVERIFY2(Contrast::ratio(colours.lit, colours.unlit) >= 3.0,
              qPrintable(colours.lit.name() + QLatin1Char('/') + colours.unlit.name()));
 
     const QPalette before = QApplication::palette();
@@ -273,20 +273,6 @@ void TestMainWindow::trackerColoursStandApart()
     QCOMPARE(bead->fillColour(), colours.lit);
 
     QApplication::setPalette(before);
-}
-
-void TestMainWindow::paperLabelsStayDarkOnWhite()
-{
-    MainWindow window(m_printers);
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    window.setPalette(dark);
-    for (const char *name : {"lblprayer", "lblmystery"}) {
-        QWidget *label = window.view()->control(QLatin1String(name));
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
 }
 
 void TestMainWindow::missingModuleIsReportedOnce_data()

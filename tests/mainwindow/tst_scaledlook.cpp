@@ -1,6 +1,8 @@
+#include "mainwindow/contrast.h"
 #include "mainwindow/trackercolours.h"
 #include "modulefixture.h"
 
+#include <QFile>
 #include <QHash>
 #include <cmath>
 #include <QImage>
@@ -29,12 +31,11 @@ struct Shot
     double ratio = 0;
     QHash<QString, QColor> colours;
     QHash<QString, QRect> geometry;
-};
+    // "window", "frame" and the screen's "available" area.
+    QHash<QString, QRect> windows;
 
-double luminance(QRgb rgb)
-{
-    return (0.2126 * qRed(rgb) + 0.7152 * qGreen(rgb) + 0.0722 * qBlue(rgb)) / 255.0;
-}
+    QRgb pixelAt(QPointF logical) const { return image.pixel((logical * ratio).toPoint()); }
+};
 
 } // namespace
 
@@ -46,10 +47,19 @@ private Q_SLOTS:
     void initTestCase();
     void sizeAndLayout_data();
     void sizeAndLayout();
-    void probes_data();
-    void probes();
+    void beadsShowTheirColours_data() { addLooks(); }
+    void beadsShowTheirColours();
+    void paperIsThePalettesBase_data() { addLooks(); }
+    void paperIsThePalettesBase();
+    void paperTextIsReadable_data() { addLooks(); }
+    void paperTextIsReadable();
+    void bordersAreCrisp_data() { addLooks(); }
+    void bordersAreCrisp();
+    void windowLiesOnTheScreen_data();
+    void windowLiesOnTheScreen();
 
 private:
+    static void addLooks();
     const Shot &shot(double scale, const QString &palette);
 
     QTemporaryDir m_dir;
@@ -59,6 +69,10 @@ private:
 void TestScaledLook::initTestCase()
 {
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
+    QFile screen(m_dir.filePath(QStringLiteral("screen.json")));
+    QVERIFY(screen.open(QIODevice::WriteOnly));
+    screen.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen", "x": 0, "y": 0,
+                 "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
 }
 
 const Shot &TestScaledLook::shot(double scale, const QString &palette)
@@ -72,7 +86,9 @@ const Shot &TestScaledLook::shot(double scale, const QString &palette)
     const QString png = m_dir.filePath(key + QStringLiteral(".png"));
     QProcess helper;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A 1280 x 1024 screen, which at 200 % is too low for the window's place.
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + m_dir.filePath(QStringLiteral("screen.json")));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
     env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
@@ -90,6 +106,8 @@ const Shot &TestScaledLook::shot(double scale, const QString &palette)
             result.ratio = f[1].toDouble();
         else if (f.size() == 2)
             result.colours.insert(QString::fromLatin1(f[0]), QColor(QString::fromLatin1(f[1])));
+        else if (f.size() == 5)
+            result.windows.insert(QString::fromLatin1(f[0]), QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt()));
         else if (f.size() == 6 && f[0] == "geometry")
             result.geometry.insert(QString::fromLatin1(f[1]),
                                    QRect(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()));
@@ -127,74 +145,104 @@ void TestScaledLook::sizeAndLayout()
         QCOMPARE(s.geometry.value(QLatin1String(row.name)), row.rect);
 }
 
-void TestScaledLook::probes_data()
+void TestScaledLook::addLooks()
 {
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("palette");
-    QTest::addColumn<QString>("probe");
-
     const struct { double scale; const char *palette; } looks[] = {
         {1.0, "light"}, {1.5, "light"}, {2.0, "light"}, {1.0, "dark"}, {2.0, "dark"},
     };
-    const char *probes[] = {"lit bead", "unlit bead", "beads stand apart", "paper white", "paper text dark",
-                            "crisp border"};
-    for (const auto &look : looks) {
-        for (const char *probe : probes)
-            QTest::addRow("%d%% %s, %s", int(look.scale * 100), look.palette, probe)
-                << look.scale << QString::fromLatin1(look.palette) << QString::fromLatin1(probe);
-    }
+    for (const auto &look : looks)
+        QTest::addRow("%d%% %s", int(look.scale * 100), look.palette) << look.scale << QString::fromLatin1(look.palette);
 }
 
-void TestScaledLook::probes()
+void TestScaledLook::beadsShowTheirColours()
 {
     QFETCH(double, scale);
     QFETCH(QString, palette);
-    QFETCH(QString, probe);
-
     const Shot &s = shot(scale, palette);
     QVERIFY(!s.image.isNull());
-    const QImage &image = s.image;
-    auto at = [&](QPointF logical) { return image.pixel((logical * scale).toPoint()); };
-    auto name = [](QRgb rgb) { return QColor(rgb).name(); };
     const QColor lit = s.colours.value(QStringLiteral("lit"));
     const QColor unlit = s.colours.value(QStringLiteral("unlit"));
-    const QColor windowText = s.colours.value(QStringLiteral("windowtext"));
-    QVERIFY(lit.isValid() && unlit.isValid() && windowText.isValid());
+    QCOMPARE(QColor(s.pixelAt(QRectF(kLitBead).center())).name(), lit.name());
+    QCOMPARE(QColor(s.pixelAt(QRectF(kUnlitBead).center())).name(), unlit.name());
+    const double ratio = Contrast::ratio(QColor(s.pixelAt(QRectF(kLitBead).center())),
+                                         QColor(s.pixelAt(QRectF(kUnlitBead).center())));
+    QVERIFY2(ratio >= Contrast::ForShapes, qPrintable(QString::number(ratio)));
+}
 
-    if (probe == QLatin1String("lit bead")) {
-        QCOMPARE(name(at(QRectF(kLitBead).center())), lit.name());
-    } else if (probe == QLatin1String("unlit bead")) {
-        QCOMPARE(name(at(QRectF(kUnlitBead).center())), unlit.name());
-    } else if (probe == QLatin1String("beads stand apart")) {
-        const double ratio = TrackerColours::contrastRatio(QColor(at(QRectF(kLitBead).center())),
-                                                           QColor(at(QRectF(kUnlitBead).center())));
-        QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
-    } else if (probe == QLatin1String("paper white")) {
-        // Below the three lines of the Hail Mary, inside the border.
-        const QRect blank(kPrayer.right() - 40, kPrayer.bottom() - 12, 36, 8);
-        for (int y = int(blank.top() * scale); y <= int(blank.bottom() * scale); ++y) {
-            for (int x = int(blank.left() * scale); x <= int(blank.right() * scale); ++x)
-                QCOMPARE(name(image.pixel(x, y)), QStringLiteral("#ffffff"));
-        }
-    } else if (probe == QLatin1String("paper text dark")) {
-        const QRect firstLine(kPrayer.left() + 2, kPrayer.top() + 2, kPrayer.width() / 2, 12);
-        double darkest = 1.0;
-        for (int y = int(firstLine.top() * scale); y <= int(firstLine.bottom() * scale); ++y) {
-            for (int x = int(firstLine.left() * scale); x <= int(firstLine.right() * scale); ++x)
-                darkest = qMin(darkest, luminance(image.pixel(x, y)));
-        }
-        QVERIFY2(darkest < 0.2, qPrintable(QString::number(darkest)));
-    } else if (probe == QLatin1String("crisp border")) {
-        // A one-pixel border is whole device pixels of the text colour and
-        // then the fill, with no blurred shade between at whole scales.
-        const int x0 = qRound(kUnlitBar.left() * scale);
-        const int y = qRound((kUnlitBar.top() + kUnlitBar.height() / 2.0) * scale);
-        for (int i = 0; i < int(scale); ++i)
-            QCOMPARE(name(image.pixel(x0 + i, y)), windowText.name());
-        QCOMPARE(name(image.pixel(x0 + int(std::ceil(scale)), y)), unlit.name());
-    } else {
-        QFAIL(qPrintable(probe));
+void TestScaledLook::paperIsThePalettesBase()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, palette);
+    const Shot &s = shot(scale, palette);
+    QVERIFY(!s.image.isNull());
+    // Below the three lines of the Hail Mary, inside the border.
+    const QString base = s.colours.value(QStringLiteral("base")).name();
+    const QRect blank(kPrayer.right() - 40, kPrayer.bottom() - 12, 36, 8);
+    for (int y = int(blank.top() * scale); y <= int(blank.bottom() * scale); ++y) {
+        for (int x = int(blank.left() * scale); x <= int(blank.right() * scale); ++x)
+            QCOMPARE(QColor(s.image.pixel(x, y)).name(), base);
     }
+}
+
+void TestScaledLook::paperTextIsReadable()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, palette);
+    const Shot &s = shot(scale, palette);
+    QVERIFY(!s.image.isNull());
+    // The strongest ink on the prayer's first line stands out from the paper as text must.
+    const QColor base = s.colours.value(QStringLiteral("base"));
+    const QRect firstLine(kPrayer.left() + 2, kPrayer.top() + 2, kPrayer.width() / 2, 12);
+    double strongest = 1;
+    for (int y = int(firstLine.top() * scale); y <= int(firstLine.bottom() * scale); ++y) {
+        for (int x = int(firstLine.left() * scale); x <= int(firstLine.right() * scale); ++x)
+            strongest = qMax(strongest, Contrast::ratio(QColor(s.image.pixel(x, y)), base));
+    }
+    QVERIFY2(strongest >= Contrast::ForText, qPrintable(QString::number(strongest)));
+}
+
+void TestScaledLook::bordersAreCrisp()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, palette);
+    const Shot &s = shot(scale, palette);
+    QVERIFY(!s.image.isNull());
+    // A one-pixel border is whole device pixels of the text colour and then
+    // the fill, with no blurred shade between at whole scales.
+    const QString windowText = s.colours.value(QStringLiteral("windowtext")).name();
+    const int x0 = qRound(kUnlitBar.left() * scale);
+    const int y = qRound((kUnlitBar.top() + kUnlitBar.height() / 2.0) * scale);
+    for (int i = 0; i < int(scale); ++i)
+        QCOMPARE(QColor(s.image.pixel(x0 + i, y)).name(), windowText);
+    QCOMPARE(QColor(s.image.pixel(x0 + int(std::ceil(scale)), y)).name(), s.colours.value(QStringLiteral("unlit")).name());
+}
+
+void TestScaledLook::windowLiesOnTheScreen_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("atItsPlace");
+    QTest::newRow("100 %") << 1.0 << true;
+    QTest::newRow("150 %") << 1.5 << true;
+    QTest::newRow("200 %") << 2.0 << false;
+}
+
+void TestScaledLook::windowLiesOnTheScreen()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, atItsPlace);
+    const Shot &s = shot(scale, QStringLiteral("light"));
+    const QRect window = s.windows.value(QStringLiteral("window"));
+    const QRect frame = s.windows.value(QStringLiteral("frame"));
+    const QRect available = s.windows.value(QStringLiteral("available"));
+    QVERIFY(!window.isEmpty() && !available.isEmpty());
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    // Moved, never resized.
+    QCOMPARE(window.width(), 396);
+    QCOMPARE(s.geometry.value(QStringLiteral("lblprayer")), kPrayer);
+    QCOMPARE(frame.topLeft() == twips(2805, 1920, 0, 0).topLeft(), atItsPlace);
 }
 
 QTEST_MAIN(TestScaledLook)

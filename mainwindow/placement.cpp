@@ -1,0 +1,91 @@
+#include "placement.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// What a window manager's title bar and borders take, until the real frame
+// of a shown window is known.
+const QMargins kLikelyFrame(4, 30, 4, 4);
+
+// The window's size with its frame, the likely one until it is shown.
+QSize outerSize(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    if (window->isVisible() && frame != window->geometry())
+        return frame.size();
+    return window->size().grownBy(kLikelyFrame);
+}
+
+QRect availableAround(QPoint design)
+{
+    const QScreen *screen = QGuiApplication::screenAt(design);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+int fittedAxis(int wanted, int length, int start, int room)
+{
+    // Too long for the screen: its start stays on it.
+    if (length >= room)
+        return start;
+    return qBound(start, wanted, start + room - length);
+}
+
+// Places the window once more when it is first shown, with its real frame.
+class PlaceWhenShown : public QObject
+{
+public:
+    PlaceWhenShown(QWidget *window, QPoint design)
+        : QObject(window)
+        , m_design(design)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            const QPoint design = m_design;
+            QTimer::singleShot(0, window, [window, design] {
+                const QPoint at = Placement::fitted(design, outerSize(window), availableAround(design));
+                if (at != window->pos())
+                    window->move(at);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPoint m_design;
+};
+
+} // namespace
+
+namespace Placement {
+
+QPoint fitted(QPoint design, QSize outer, const QRect &available)
+{
+    if (available.isEmpty() || available.contains(QRect(design, outer)))
+        return design;
+    return QPoint(fittedAxis(design.x(), outer.width(), available.left(), available.width()),
+                  fittedAxis(design.y(), outer.height(), available.top(), available.height()));
+}
+
+void place(QWidget *window, QPoint design)
+{
+    window->move(fitted(design, outerSize(window), availableAround(design)));
+    new PlaceWhenShown(window, design);
+}
+
+} // namespace Placement

@@ -1,0 +1,311 @@
+// Every text the windows show, laid out in the real control that shows it,
+// in its real font and width: nothing cut off, no caption broken in two, and
+// the prayer's name clear of the trackers.
+
+#include "chooser/clock.h"
+#include "chooser/titlebox.h"
+#include "fakeprinters.h"
+#include "help/aboutbox.h"
+#include "help/helpwindow.h"
+#include "mainwindow/framebox.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/recitationview.h"
+#include "mainwindow/uifonts.h"
+#include "modulefixture.h"
+#include "printing/printcommands.h"
+#include "recitation/catalogue.h"
+#include "verses/versemodule.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The lines of a shipped module that a recitation shows, read as the
+// program reads them.
+QStringList shownVerses(const QString &name)
+{
+    VerseModule module;
+    if (!module.OpenVerseModule(QStringLiteral(BEADMERE_SOURCE_DIR "/assets/") + name))
+        return {};
+    QStringList verses;
+    for (int number = 1;; ++number) {
+        const QString line = module.ReadNextVerse();
+        if (line.isEmpty())
+            break;
+        // Title, source and the block headers are skipped.
+        if (number > 2 && number != 70 && number != 138 && number != 206)
+            verses << line;
+    }
+    return verses;
+}
+
+// How high a word-wrapping label needs to be for text at its own width.
+int neededHeight(QLabel *label, const QString &text)
+{
+    const QString before = label->text();
+    label->setText(text);
+    const int height = label->heightForWidth(label->width());
+    label->setText(before);
+    return height;
+}
+
+// The room a check box or option button leaves for its caption.
+int captionRoom(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    return button->style()
+        ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button)
+        .width();
+}
+
+} // namespace
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void oneFaceResolvedEverywhere();
+    void prayersFitTheirLabel_data();
+    void prayersFitTheirLabel();
+    void prayerNamesClearTheTrackers_data();
+    void prayerNamesClearTheTrackers();
+    void mysteryTitlesFitOneLine_data();
+    void mysteryTitlesFitOneLine();
+    void versesFitTheVerseLabel_data();
+    void versesFitTheVerseLabel();
+    void captionsStayOnOneLine_data();
+    void captionsStayOnOneLine();
+    void menuBarIsOneRow();
+
+private:
+    QLabel *label(const char *name) const;
+    QWidget *captionWidget(const QString &window, const QString &name) const;
+
+    QTemporaryDir m_dir;
+    FakePrinters m_printers;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<TitleBox> m_chooser;
+    std::unique_ptr<PrintCommands> m_printing;
+    std::unique_ptr<HelpWindow> m_help;
+    std::unique_ptr<AboutBox> m_about;
+};
+
+void TestReadability::initTestCase()
+{
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
+    m_main = std::make_unique<MainWindow>(m_printers);
+    m_main->load(m_dir.path(), QStringLiteral("joyful"));
+    m_main->show();
+    m_clock = std::make_unique<FixedClock>(QDate(2026, 12, 16));
+    m_chooser = std::make_unique<TitleBox>(*m_clock);
+    m_chooser->show();
+    m_printing = std::make_unique<PrintCommands>(m_printers);
+    m_help = std::make_unique<HelpWindow>(*m_printing);
+    m_help->show();
+    m_about = std::make_unique<AboutBox>();
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+QLabel *TestReadability::label(const char *name) const
+{
+    return qobject_cast<QLabel *>(m_main->view()->control(QLatin1String(name)));
+}
+
+void TestReadability::oneFaceResolvedEverywhere()
+{
+    // The face the layout is measured in, from its own package, not whatever
+    // the machine's font settings would pick.
+    QCOMPARE(QFontInfo(UiFonts::dialog()).family(), QStringLiteral("FreeSans"));
+    for (QWidget *window : {static_cast<QWidget *>(m_main.get()), static_cast<QWidget *>(m_chooser.get()),
+                            static_cast<QWidget *>(m_help.get()), static_cast<QWidget *>(m_about.get())}) {
+        // Every control of the windows; Qt's own unnamed helpers follow the
+        // application's font, which the program sets to the same face.
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(QFontInfo(widget->font()).family() == QLatin1String("FreeSans"),
+                     qPrintable(window->objectName() + QLatin1Char('/') + widget->objectName()));
+        }
+    }
+    for (QMenu *menu : m_main->findChildren<QMenu *>()) {
+        if (!menu->objectName().isEmpty())
+            QCOMPARE(QFontInfo(menu->font()).family(), QStringLiteral("FreeSans"));
+    }
+}
+
+void TestReadability::prayersFitTheirLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    for (qint16 language = PrayerLanguage::English; language <= PrayerLanguage::Spanish; ++language) {
+        for (int slot = 0; slot < 7; ++slot) {
+            QTest::addRow("%s, language %d", qPrintable(Catalogue::displayName(PrayerSlot(slot))), language)
+                << Catalogue::prayerText(language, PrayerSlot(slot));
+        }
+    }
+}
+
+void TestReadability::prayersFitTheirLabel()
+{
+    QFETCH(QString, text);
+    QLabel *prayer = label("lblprayer");
+    QVERIFY2(neededHeight(prayer, text) <= prayer->height(),
+             qPrintable(QStringLiteral("%1 px needed, %2 there").arg(neededHeight(prayer, text)).arg(prayer->height())));
+}
+
+void TestReadability::prayerNamesClearTheTrackers_data()
+{
+    QTest::addColumn<QString>("name");
+    for (int slot = 0; slot < 7; ++slot)
+        QTest::newRow(qPrintable(Catalogue::displayName(PrayerSlot(slot)))) << Catalogue::displayName(PrayerSlot(slot));
+}
+
+void TestReadability::prayerNamesClearTheTrackers()
+{
+    QFETCH(QString, name);
+    QLabel *prayerName = label("lblprayerid");
+    const int width = QFontMetrics(prayerName->font()).horizontalAdvance(name);
+    QVERIFY(width <= prayerName->contentsRect().width());
+    QCOMPARE(neededHeight(prayerName, name), QFontMetrics(prayerName->font()).height());
+
+    // Right-aligned, it starts this far from the window's left.
+    const int textLeft = prayerName->x() + prayerName->contentsRect().right() + 1 - width;
+    int trackerRight = 0;
+    for (const char *part : {"Shape1", "dec0", "dec0b", "dec0c", "dec1", "dec2", "dec3", "dec4", "dec5", "Line10",
+                             "block2"}) {
+        trackerRight = qMax(trackerRight, m_main->view()->control(QLatin1String(part))->geometry().right());
+    }
+    QVERIFY2(textLeft > trackerRight, qPrintable(QStringLiteral("%1 reaches %2").arg(textLeft).arg(trackerRight)));
+}
+
+void TestReadability::mysteryTitlesFitOneLine_data()
+{
+    QTest::addColumn<QString>("title");
+    for (qint16 set = 1; set <= 3; ++set) {
+        for (qint16 decade = 1; decade <= 5; ++decade)
+            QTest::newRow(qPrintable(Catalogue::mystery(set, decade)->title)) << Catalogue::mystery(set, decade)->title;
+    }
+}
+
+void TestReadability::mysteryTitlesFitOneLine()
+{
+    QFETCH(QString, title);
+    QLabel *mystery = label("lblmystery");
+    QVERIFY(neededHeight(mystery, title) <= mystery->height());
+    QVERIFY(QFontMetrics(mystery->font()).horizontalAdvance(title) <= mystery->contentsRect().width());
+}
+
+void TestReadability::versesFitTheVerseLabel_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::newRow("World English Bible") << "default.bsm";
+    QTest::newRow("Reina-Valera 1909") << "spanish.bsm";
+}
+
+void TestReadability::versesFitTheVerseLabel()
+{
+    QFETCH(QString, module);
+    const QStringList verses = shownVerses(module);
+    QVERIFY(verses.size() >= 201);
+    QLabel *verse = label("lblExtra");
+    QStringList faults;
+    for (const QString &text : verses) {
+        const int needed = neededHeight(verse, text);
+        if (needed > verse->height())
+            faults << QStringLiteral("%1 px: %2").arg(needed).arg(text);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestReadability::captionsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+
+    for (const char *name : {"Command1", "Command2", "Frame1", "Frame2", "Option1", "Option2", "Option3", "Option4",
+                             "Option5", "Option6", "Option7", "Label1", "Label2"})
+        QTest::addRow("titlebox %s", name) << "titlebox" << QString::fromLatin1(name);
+    for (const char *name : {"Command1", "Frame2", "frameintro", "framedecade", "Label1"})
+        QTest::addRow("Form1 %s", name) << "Form1" << QString::fromLatin1(name);
+    for (const char *name : {"Label1", "Command1", "Command3", "Command4", "Command5", "Command6"})
+        QTest::addRow("Help %s", name) << "Help" << QString::fromLatin1(name);
+    for (const char *name : {"Label1", "Command1"})
+        QTest::addRow("About %s", name) << "About" << QString::fromLatin1(name);
+}
+
+QWidget *TestReadability::captionWidget(const QString &window, const QString &name) const
+{
+    if (window == QLatin1String("Form1"))
+        return m_main->view()->control(name);
+    QWidget *top = window == QLatin1String("titlebox") ? static_cast<QWidget *>(m_chooser.get())
+                   : window == QLatin1String("Help")   ? static_cast<QWidget *>(m_help.get())
+                                                       : static_cast<QWidget *>(m_about.get());
+    return top->findChild<QWidget *>(name);
+}
+
+void TestReadability::captionsStayOnOneLine()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QWidget *widget = captionWidget(window, control);
+    QVERIFY(widget);
+    const QFontMetrics metrics(widget->font());
+
+    if (auto *option = qobject_cast<QRadioButton *>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(option->text()) <= captionRoom(option), qPrintable(option->text()));
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room.width(), qPrintable(shown));
+    } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(group->title()) <= group->width() - 16, qPrintable(group->title()));
+    } else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
+        QVERIFY2(metrics.horizontalAdvance(frame->title()) <= frame->width() - 16, qPrintable(frame->title()));
+    } else if (auto *text = qobject_cast<QLabel *>(widget)) {
+        // The chooser's word can be any of the set words or "Choose Season".
+        QStringList captions = {text->text()};
+        if (window == QLatin1String("titlebox") && control == QLatin1String("Label2")) {
+            captions = {QStringLiteral("Choose Season")};
+            for (qint16 set = 1; set <= 3; ++set)
+                captions << Catalogue::mysterySet(set)->chooserWord;
+        }
+        for (const QString &caption : captions) {
+            QVERIFY2(metrics.horizontalAdvance(caption) <= text->contentsRect().width(), qPrintable(caption));
+            if (text->wordWrap())
+                QCOMPARE(neededHeight(text, caption), metrics.height() + 2 * text->frameWidth());
+        }
+    } else {
+        QFAIL("no caption to measure");
+    }
+}
+
+void TestReadability::menuBarIsOneRow()
+{
+    QMenuBar *bar = m_main->menuBar();
+    const QList<QAction *> menus = bar->actions();
+    QVERIFY(!menus.isEmpty());
+    for (QAction *menu : menus)
+        QCOMPARE(bar->actionGeometry(menu).top(), bar->actionGeometry(menus.constFirst()).top());
+    QVERIFY(bar->actionGeometry(menus.constLast()).right() < m_main->width());
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"
