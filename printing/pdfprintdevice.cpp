@@ -30,18 +30,21 @@ void PdfPrintDevice::setFontName(const QString &name)
 {
     flushText();
     m_font.setFamily(name);
+    m_metrics.reset();
 }
 
 void PdfPrintDevice::setFontSize(double points)
 {
     flushText();
     m_font.setPointSizeF(points);
+    m_metrics.reset();
 }
 
 void PdfPrintDevice::setBold(bool on)
 {
     flushText();
     m_font.setBold(on);
+    m_metrics.reset();
 }
 
 void PdfPrintDevice::setLineWidth(int width)
@@ -57,7 +60,17 @@ double PdfPrintDevice::pageWidth() const
 
 double PdfPrintDevice::textWidth(const QString &text) const
 {
-    return toTwips(QFontMetricsF(m_font, const_cast<QPdfWriter *>(&m_writer)).horizontalAdvance(text));
+    double width = 0;
+    for (const QChar c : text) {
+        // A character that joins its neighbour is only measured with it.
+        if (c.isSurrogate() || c.isMark())
+            return toTwips(metrics().horizontalAdvance(text));
+        auto known = m_advances.constFind(c.unicode());
+        if (known == m_advances.cend())
+            known = m_advances.insert(c.unicode(), metrics().horizontalAdvance(c));
+        width += *known;
+    }
+    return toTwips(width);
 }
 
 void PdfPrintDevice::print(const QString &text)
@@ -79,7 +92,7 @@ void PdfPrintDevice::flushText()
     if (!m_failed) {
         m_painter.setFont(m_font);
         m_painter.setPen(Qt::black);
-        const double ascent = QFontMetricsF(m_font, &m_writer).ascent();
+        const double ascent = metrics().ascent();
         m_painter.drawText(QPointF(toDevice(m_runX), toDevice(m_y) + ascent), m_run);
     }
     m_run.clear();
@@ -157,5 +170,14 @@ double PdfPrintDevice::toTwips(double deviceUnits) const
 
 double PdfPrintDevice::lineHeight() const
 {
-    return toTwips(QFontMetricsF(m_font, const_cast<QPdfWriter *>(&m_writer)).lineSpacing());
+    return toTwips(metrics().lineSpacing());
+}
+
+const QFontMetricsF &PdfPrintDevice::metrics() const
+{
+    if (!m_metrics) {
+        m_metrics.emplace(m_font, const_cast<QPdfWriter *>(&m_writer));
+        m_advances.clear();
+    }
+    return *m_metrics;
 }

@@ -3,15 +3,22 @@
 #include "printdevice.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <optional>
 
 class QIODevice;
 
 // Prints into a PDF document; twips become device units at the writer's
 // resolution. Text printed one piece after another on the same line is
 // drawn as one run, so a long text costs one drawing per line, not per word.
+// A text is measured as its characters' advances added up, each looked up
+// once, so measuring a word needs no shaping; the kerning the drawing adds
+// moves a letter by a fraction of a point, far less than the right margin.
 class PdfPrintDevice : public PrintDevice
 {
 public:
@@ -44,10 +51,15 @@ private:
     double toDevice(double twips) const;
     double toTwips(double deviceUnits) const;
     double lineHeight() const;
+    // The current font's metrics on the writer, made anew when the font changes.
+    const QFontMetricsF &metrics() const;
 
     QPdfWriter m_writer;
     QPainter m_painter;
     QFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    // The advance of each character already met in the current font.
+    mutable QHash<char16_t, double> m_advances;
     int m_lineWidth = 1;
     double m_x = 0;
     double m_y = 0;

@@ -23,28 +23,27 @@ QList<qsizetype> graphemeBoundaries(QStringView word)
 
 // The longest run of whole characters from bounds[first] whose width stays
 // within room; at least one character, so that the text always moves on.
-// Lengths grow by doubling and are then halved back, so a piece of n
-// characters costs about log n measurements of at most 2n characters.
+// Character widths are added up (each is measured once and the device may
+// keep it), then the run is measured whole, as kerning may widen it.
 qsizetype fittingEnd(const PrintDevice &device, QStringView word, const QList<qsizetype> &bounds, qsizetype first,
                      double room)
 {
     const qsizetype last = bounds.size() - 1;
-    auto fits = [&](qsizetype end) {
-        return device.textWidth(word.mid(bounds[first], bounds[end] - bounds[first]).toString()) <= room;
+    const auto piece = [&](qsizetype from, qsizetype to) {
+        return word.mid(bounds[from], bounds[to] - bounds[from]).toString();
     };
-    qsizetype good = first + 1;
-    if (!fits(good))
-        return good;
-    qsizetype step = 1;
-    while (good + step <= last && fits(good + step)) {
-        good += step;
-        step *= 2;
+    qsizetype end = first + 1;
+    double width = device.textWidth(piece(first, end));
+    while (end < last) {
+        const double next = device.textWidth(piece(end, end + 1));
+        if (width + next > room)
+            break;
+        width += next;
+        ++end;
     }
-    for (step /= 2; step > 0; step /= 2) {
-        if (good + step <= last && fits(good + step))
-            good += step;
-    }
-    return good;
+    while (end > first + 1 && device.textWidth(piece(first, end)) > room)
+        --end;
+    return end;
 }
 
 // A word wider than the whole line goes out in pieces, each on a line of its

@@ -15,6 +15,8 @@
 #include "printing/printdocuments.h"
 #include "printing/cupsprintersystem.h"
 #include "printing/pdfprintdevice.h"
+#include "printing/printcommands.h"
+#include "printing/printersystem.h"
 #include "recitation/catalogue.h"
 #include "verses/versemodule.h"
 
@@ -128,21 +130,27 @@ QJsonArray printAllPrayers(const QString &pdfPath, int times)
     return runs;
 }
 
-// Print Current Verse of a verse of about 1 MB, into a PDF file: with its
-// blanks (wrapped) and without (broken at the margin).
-double printLongVerse(const QString &pdfPath, bool blanks)
+// A printer that takes every job and prints nothing.
+class TakingPrinters : public PrinterSystem
+{
+public:
+    Lookup defaultPrinter() override { return {QStringLiteral("Bench"), QString()}; }
+    Status status(const QString &) override { return {true, QString(), PdfPrintDevice::defaultPage()}; }
+    Job submit(const QString &, const QString &, const QString &) override { return {1, QString()}; }
+};
+
+// Print Current Verse of a verse of about 1 MB, the whole command down to the
+// job: with its blanks (wrapped) and without (broken at the margin).
+double printLongVerse(bool blanks)
 {
     QString verse;
     verse.reserve(1 << 20);
     while (verse.size() < (1 << 20))
         verse += blanks ? QStringLiteral("And the Word was made flesh, and dwelt among us. ") : QStringLiteral("Amen");
+    TakingPrinters printers;
+    PrintCommands commands(printers);
     const qint64 t0 = Bench::nowNs();
-    QFile file(pdfPath);
-    bool printed = file.open(QIODevice::WriteOnly);
-    if (printed) {
-        PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), QStringLiteral("Beadmere"));
-        printed = PrintVerseDocument(device, verse);
-    }
+    const bool printed = commands.printCurrentVerse(verse);
     return printed ? ms(Bench::nowNs() - t0) : -1.0;
 }
 
@@ -228,8 +236,8 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
 
     result[QStringLiteral("printAllPrayersMs")] = printAllPrayers(pdfPath, 5);
     result[QStringLiteral("peakKb")] = double(Bench::peakResidentKb());
-    result[QStringLiteral("printLongVerseMs")] = printLongVerse(pdfPath, true);
-    result[QStringLiteral("printLongWordMs")] = printLongVerse(pdfPath, false);
+    result[QStringLiteral("printLongVerseMs")] = printLongVerse(true);
+    result[QStringLiteral("printLongWordMs")] = printLongVerse(false);
     result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
 
     ProgramExit::setHandler({});
