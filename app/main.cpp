@@ -1,8 +1,8 @@
-#include "app/moduledir.h"
+#include "app/modulelocation.h"
+#include "app/session.h"
 #include "chooser/clock.h"
-#include "mainwindow/startup.h"
-#include "mainwindow/uifonts.h"
 #include "printing/cupsprintersystem.h"
+#include "widgets/uifonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +10,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Beadmere"));
+    QApplication::setOrganizationName(QStringLiteral("Beadmere"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.beadmere.Beadmere"));
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
     // Message boxes and the input box of Modules > Open in the face of the windows.
     QApplication::setFont(UiFonts::dialog());
@@ -19,6 +22,9 @@ int main(int argc, char *argv[])
 
     const SystemClock clock;
     CupsPrinterSystem printers;
-    startBeadmere(clock, printers, verseModuleDir());
+    Session session(clock, printers, defaultModulePath());
+    // The event loop ends; the windows go with the session.
+    QObject::connect(&session, &Session::ended, &app, [] { QCoreApplication::exit(0); });
+    session.start();
     return app.exec();
 }

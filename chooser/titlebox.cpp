@@ -1,11 +1,12 @@
 #include "titlebox.h"
-#include "mainwindow/placement.h"
+
+#include "beadmereversion.h"
+#include "widgets/placement.h"
 
 #include "chooser/clock.h"
-#include "mainwindow/picturewidget.h"
-#include "mainwindow/programexit.h"
-#include "mainwindow/twips.h"
-#include "mainwindow/uifonts.h"
+#include "widgets/picturewidget.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
 #include "recitation/catalogue.h"
 
 #include <QCloseEvent>
@@ -26,12 +27,12 @@ namespace {
 const QString TitlePicture = QStringLiteral(":/pictures/title.svg");
 const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
 
-QString chooserWord(qint16 set)
+QString chooserWord(MysterySet set)
 {
     return Catalogue::mysterySet(set)->chooserWord;
 }
 
-QString setTag(qint16 set)
+QString setTag(MysterySet set)
 {
     return Catalogue::mysterySet(set)->tag;
 }
@@ -60,7 +61,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("titlebox"));
-    setWindowTitle(QStringLiteral("Beadmere     Version 3.02"));
+    setWindowTitle(tr("Beadmere     Version %1").arg(QLatin1String(BEADMERE_VERSION)));
     if (QFile::exists(EmblemPicture))
         setWindowIcon(QIcon(EmblemPicture));
     const QRect client = Twips::rect(3975, 2400, 4515, 4020);
@@ -69,28 +70,28 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.
-    m_command1 = control<QPushButton>(this, "Command1", Twips::rect(3495, 60, 975, 375), QStringLiteral("O&kay"));
+    m_command1 = control<QPushButton>(this, "Command1", Twips::rect(3495, 60, 975, 375), tr("O&kay"));
     m_command1->setEnabled(false);
     m_command1->setDefault(true);
-    m_command2 = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), QStringLiteral("E&xit"));
+    m_command2 = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), tr("E&xit"));
 
-    m_frame1 = control<QGroupBox>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), QStringLiteral("Please Choose Day"));
-    m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), QStringLiteral("Monday or Thursday"));
-    m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), QStringLiteral("Tuesday or Friday"));
-    m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), QStringLiteral("Wednesday or Saturday"));
-    m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), QStringLiteral("Sunday"));
+    m_frame1 = control<QGroupBox>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), tr("Please Choose Day"));
+    m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), tr("Monday or Thursday"));
+    m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), tr("Tuesday or Friday"));
+    m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), tr("Wednesday or Saturday"));
+    m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
 
-    m_frame2 = control<QGroupBox>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), QStringLiteral("Liturgical Season"));
+    m_frame2 = control<QGroupBox>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), tr("Liturgical Season"));
     m_frame2->setEnabled(false);
-    m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), QStringLiteral("Advent to Lent"));
-    m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), QStringLiteral("Lent"));
-    m_option7 = control<QRadioButton>(m_frame2, "Option7", Twips::rect(120, 960, 1575, 375), QStringLiteral("Easter to Advent"));
+    m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
+    m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));
+    m_option7 = control<QRadioButton>(m_frame2, "Option7", Twips::rect(120, 960, 1575, 375), tr("Easter to Advent"));
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(false);
 
     setFont(UiFonts::dialog());
 
-    m_label1 = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), QStringLiteral("Today's Mysteries:"));
+    m_label1 = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), tr("Today's Mysteries:"));
     m_label2 = control<QLabel>(this, "Label2", Twips::rect(2505, 2385, 2070, 270));
     m_label2->setFont(UiFonts::dialog(true));
     m_label3 = control<QLabel>(this, "Label3", Twips::rect(3555, 1110, 795, 675));
@@ -114,13 +115,13 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
                 rule();
         });
     };
-    onSelect(m_option3, [this] { dayChosen(1); });
-    onSelect(m_option4, [this] { dayChosen(2); });
-    onSelect(m_option1, [this] { dayChosen(3); });
+    onSelect(m_option3, [this] { dayChosen(MysterySet::Joyful); });
+    onSelect(m_option4, [this] { dayChosen(MysterySet::Sorrowful); });
+    onSelect(m_option1, [this] { dayChosen(MysterySet::Glorious); });
     onSelect(m_option2, [this] { sundayChosen(); });
-    onSelect(m_option5, [this] { seasonChosen(1); });
-    onSelect(m_option6, [this] { seasonChosen(2); });
-    onSelect(m_option7, [this] { seasonChosen(3); });
+    onSelect(m_option5, [this] { seasonChosen(MysterySet::Joyful); });
+    onSelect(m_option6, [this] { seasonChosen(MysterySet::Sorrowful); });
+    onSelect(m_option7, [this] { seasonChosen(MysterySet::Glorious); });
 
     for (QRadioButton *option : {m_option1, m_option2, m_option3, m_option4, m_option5, m_option6, m_option7})
         option->installEventFilter(this);
@@ -153,27 +154,27 @@ void TitleBox::load(const QDate &date)
 
     switch (weekday) {
     case 1:
-        m_label2->setText(QStringLiteral("Choose Season"));
+        m_label2->setText(tr("Choose Season"));
         m_option2->setChecked(true);
         break;
     case 2:
     case 5:
-        m_label2->setText(chooserWord(1));
+        m_label2->setText(chooserWord(MysterySet::Joyful));
         m_option3->setChecked(true);
         break;
     case 3:
     case 6:
         m_option4->setChecked(true);
-        m_label2->setText(chooserWord(2));
+        m_label2->setText(chooserWord(MysterySet::Sorrowful));
         break;
     default:
         m_option1->setChecked(true);
-        m_label2->setText(chooserWord(3));
+        m_label2->setText(chooserWord(MysterySet::Glorious));
         break;
     }
 }
 
-void TitleBox::dayChosen(qint16 set)
+void TitleBox::dayChosen(MysterySet set)
 {
     m_label2->setText(chooserWord(set));
     // The seasons keep their selection; they only stop counting.
@@ -185,7 +186,7 @@ void TitleBox::dayChosen(qint16 set)
 
 void TitleBox::sundayChosen()
 {
-    m_label2->setText(QStringLiteral("Choose Season"));
+    m_label2->setText(tr("Choose Season"));
     m_frame2->setEnabled(true);
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(true);
@@ -194,7 +195,7 @@ void TitleBox::sundayChosen()
         m_command1->setEnabled(false);
 }
 
-void TitleBox::seasonChosen(qint16 set)
+void TitleBox::seasonChosen(MysterySet set)
 {
     m_command1->setEnabled(true);
     m_label2->setText(chooserWord(set));
@@ -204,17 +205,17 @@ void TitleBox::okay()
 {
     QString chosen;
     if (m_option3->isChecked())
-        chosen = setTag(1);
+        chosen = setTag(MysterySet::Joyful);
     if (m_option4->isChecked())
-        chosen = setTag(2);
+        chosen = setTag(MysterySet::Sorrowful);
     if (m_option1->isChecked())
-        chosen = setTag(3);
+        chosen = setTag(MysterySet::Glorious);
     if (m_option2->isChecked() && m_option5->isChecked())
-        chosen = setTag(1);
+        chosen = setTag(MysterySet::Joyful);
     if (m_option2->isChecked() && m_option6->isChecked())
-        chosen = setTag(2);
+        chosen = setTag(MysterySet::Sorrowful);
     if (m_option2->isChecked() && m_option7->isChecked())
-        chosen = setTag(3);
+        chosen = setTag(MysterySet::Glorious);
     m_tag = chosen;
 
     // The receiver shows the main window, which closes this chooser before
@@ -224,7 +225,7 @@ void TitleBox::okay()
 
 void TitleBox::exitProgram()
 {
-    ProgramExit::endNow();
+    Q_EMIT exitRequested();
 }
 
 void TitleBox::closeEvent(QCloseEvent *event)
@@ -233,7 +234,7 @@ void TitleBox::closeEvent(QCloseEvent *event)
     // the main window taking over.
     if (event->spontaneous()) {
         event->ignore();
-        ProgramExit::endNow();
+        Q_EMIT exitRequested();
         return;
     }
     event->accept();

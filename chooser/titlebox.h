@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recitation/catalogue.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -33,6 +35,8 @@ public:
 Q_SIGNALS:
     // The tag has just been written.
     void okayPressed();
+    // Exit or the close box: the program is to end at once.
+    void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,9 +46,9 @@ protected:
 
 private:
     void load(const QDate &date);
-    void dayChosen(qint16 set);
+    void dayChosen(MysterySet set);
     void sundayChosen();
-    void seasonChosen(qint16 set);
+    void seasonChosen(MysterySet set);
     void okay();
     void exitProgram();
     // The option a group is entered at: its selected one, or its first in

@@ -25,7 +25,7 @@ namespace {
 
 void checkSplit(const QString &text, const QString &separator)
 {
-    const SplitWord split = SplitFirstWord(text, separator);
+    const SplitWord split = splitFirstWord(text, separator);
     const qsizetype at = text.indexOf(separator);
     if (at < 0) {
         if (split.word != text || !split.rest.isEmpty())
@@ -70,7 +70,7 @@ void checkWrapped(const QString &text, double charWidth, double pageWidth, doubl
 {
     RecordingPrintDevice device({charWidth, pageWidth, 240});
     device.moveTo(startX, 0);
-    PrintWrapped(device, text);
+    printWrapped(device, text);
     const QStringList lines = device.lines();
     if (text.isEmpty()) {
         if (!lines.isEmpty() || device.currentX() != startX)

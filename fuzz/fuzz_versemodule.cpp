@@ -1,7 +1,7 @@
 // Feeds arbitrary files to the verse module reader and compares what it reads
 // after a reposition with an independent split of the same bytes.
 //
-// Input: byte 0 the set (signed), bytes 1-2 the count (signed, low byte
+// Input: byte 0 picks a set's offset, bytes 1-2 the count (signed, low byte
 // first), byte 3 flags, the rest the module. Flag 0x01 puts a run of 'x' in
 // front of the module (behind its byte-order mark, if any), so that the
 // module's own bytes start 0-31 bytes (bits 0x3E) before a boundary: the
@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 4)
         return 0;
-    const auto set = qint16(static_cast<int8_t>(data[0]));
+    // The offsets of the sets, and one that fits no set.
+    static constexpr int kOffsets[] = {0, 2, 70, 138, 206, 5};
+    const int offset = kOffsets[data[0] % std::size(kOffsets)];
     const int count = static_cast<int16_t>(uint16_t(data[1] | (data[2] << 8)));
     const uint8_t flags = data[3];
     QByteArray bytes(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
@@ -112,22 +114,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     };
 
     VerseModule module;
-    if (!module.OpenVerseModule(modulePath()))
+    if (!module.openVerseModule(modulePath()))
         std::abort();
     // A second open of the same file starts over; a failed one keeps the place.
-    const QString firstLine = module.ReadNextVerse();
+    const QString firstLine = module.readNextVerse();
     if (firstLine != expectedLine(0))
         fail("first line", 0, firstLine, expectedLine(0));
-    if (!module.OpenVerseModule(modulePath()))
+    if (!module.openVerseModule(modulePath()))
         std::abort();
-    module.RepositionVerseModule(set, count);
-    const qsizetype first = qsizetype(VerseModule::setOffset(set)) + std::max(count, 0);
+    module.repositionVerseModule(offset, count);
+    const qsizetype first = qsizetype(offset) + std::max(count, 0);
     qsizetype index = first;
-    if (module.OpenVerseModule(QDir::temp().filePath(QStringLiteral("fuzz_versemodule_missing/none.bsm"))))
+    if (module.openVerseModule(QDir::temp().filePath(QStringLiteral("fuzz_versemodule_missing/none.bsm"))))
         std::abort();
     const qsizetype last = std::min<qsizetype>(first + 400, std::max<qsizetype>(lines.size(), first) + 3);
     for (; index < last; ++index) {
-        const QString got = module.ReadNextVerse();
+        const QString got = module.readNextVerse();
         const QString expected = expectedLine(index);
         if (got != expected)
             fail("verse differs", index, got, expected);

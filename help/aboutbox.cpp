@@ -1,9 +1,11 @@
 #include "aboutbox.h"
-#include "mainwindow/placement.h"
 
-#include "mainwindow/picturewidget.h"
-#include "mainwindow/twips.h"
-#include "mainwindow/uifonts.h"
+#include "beadmereversion.h"
+#include "widgets/placement.h"
+
+#include "widgets/picturewidget.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
 
 #include <QFile>
 #include <QIcon>
@@ -35,7 +37,7 @@ AboutBox::AboutBox(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Beadmere 3.02"));
+    setWindowTitle(tr("About Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
     if (QFile::exists(kEmblem))
         setWindowIcon(QIcon(kEmblem));
     setModal(true);
@@ -45,7 +47,7 @@ AboutBox::AboutBox(QWidget *parent)
     setFont(systemFont(false));
 
     auto *notice = makeLabel(this, "Label3",
-                             QStringLiteral("Beadmere is free!  Share it with anyone who prays the rosary."),
+                             tr("Beadmere is free!  Share it with anyone who prays the rosary."),
                              Twips::rect(0, 120, 3495, 1095));
     notice->setFont(systemFont(true));
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -53,10 +55,10 @@ AboutBox::AboutBox(QWidget *parent)
 
     auto *credits = makeLabel(
         this, "Label2",
-        QStringLiteral("Beadmere 3.02. The verses come from the World English Bible and the "
-                       "Reina-Valera 1909 (public domain); the pictures were made for Beadmere. "
-                       "Please send suggestions or problems to %1.")
-            .arg(QLatin1String(kContactAddress)),
+        tr("Beadmere %1. The verses come from the World English Bible and the "
+           "Reina-Valera 1909 (public domain); the pictures were made for Beadmere. "
+           "Please send suggestions or problems to %2.")
+            .arg(QLatin1String(BEADMERE_VERSION), QLatin1String(kContactAddress)),
         Twips::rect(120, 1080, 3255, 1215));
     credits->setWordWrap(true);
 
@@ -68,7 +70,7 @@ AboutBox::AboutBox(QWidget *parent)
     emblem->setObjectName(QStringLiteral("Image2"));
     emblem->setGeometry(Twips::rect(120, 2520, 480, 480));
 
-    auto *okay = new QPushButton(QStringLiteral("Okay"), this);
+    auto *okay = new QPushButton(tr("Okay"), this);
     okay->setObjectName(QStringLiteral("Command1"));
     okay->setGeometry(Twips::rect(2280, 2640, 1095, 375));
     connect(okay, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,8 +1,8 @@
 #include "helpwindow.h"
-#include "mainwindow/placement.h"
+#include "widgets/placement.h"
 
-#include "mainwindow/twips.h"
-#include "mainwindow/uifonts.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
 #include "printing/printcommands.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     , m_printing(printing)
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Beadmere Help"));
+    setWindowTitle(tr("Beadmere Help"));
     if (const QString emblem = QStringLiteral(":/pictures/emblem.svg"); QFile::exists(emblem))
         setWindowIcon(QIcon(emblem));
     setModal(true);
@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     Placement::place(this, client.topLeft());
     setFont(UiFonts::dialog());
 
-    auto *title = new QLabel(QStringLiteral("Beadmere Help"), this);
+    auto *title = new QLabel(tr("Beadmere Help"), this);
     title->setObjectName(QStringLiteral("Label1"));
     title->setGeometry(Twips::rect(135, 45, 4695, 495));
     title->setFont(UiFonts::font(18, true, true));
@@ -62,12 +62,12 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(openingText());
 
-    auto *interfaceButton = makeButton(this, "Command3", QStringLiteral("&Interface"), Twips::rect(120, 2520, 1455, 375));
-    auto *printingButton = makeButton(this, "Command5", QStringLiteral("Printing"), Twips::rect(1740, 2520, 1530, 375));
+    auto *interfaceButton = makeButton(this, "Command3", tr("&Interface"), Twips::rect(120, 2520, 1455, 375));
+    auto *printingButton = makeButton(this, "Command5", tr("Printing"), Twips::rect(1740, 2520, 1530, 375));
     auto *preferencesButton =
-        makeButton(this, "Command4", QStringLiteral("&Preferences"), Twips::rect(3450, 2520, 1380, 375));
-    auto *printButton = makeButton(this, "Command6", QStringLiteral("&Print"), Twips::rect(120, 3000, 1095, 375));
-    auto *okayButton = makeButton(this, "Command1", QStringLiteral("O&kay, It all makes sense now!"),
+        makeButton(this, "Command4", tr("&Preferences"), Twips::rect(3450, 2520, 1380, 375));
+    auto *printButton = makeButton(this, "Command6", tr("&Print"), Twips::rect(120, 3000, 1095, 375));
+    auto *okayButton = makeButton(this, "Command1", tr("O&kay, It all makes sense now!"),
                                   Twips::rect(1320, 3000, 3495, 375));
 
     connect(interfaceButton, &QPushButton::clicked, this, [this] { m_text->setPlainText(interfaceText()); });
@@ -93,12 +93,12 @@ void HelpWindow::run(PrintCommands &printing, QWidget *parent)
 
 QString HelpWindow::openingText()
 {
-    return QStringLiteral("Click the button that answers your questions about the program.");
+    return tr("Click the button that answers your questions about the program.");
 }
 
 QString HelpWindow::interfaceText()
 {
-    return QStringLiteral(
+    return tr(
         "Beadmere keeps its window as simple as it can while still showing a great deal at once. "
         "When the program starts, pick the day of the week and, on a Sunday, the season of the "
         "church year, then press Okay. From then on the Amen button is the only real command: each "
@@ -114,7 +114,7 @@ QString HelpWindow::interfaceText()
 
 QString HelpWindow::printingText()
 {
-    return QStringLiteral(
+    return tr(
         "Printing is a new feature of Beadmere. The File menu offers three items that you can "
         "print. Current Prayer prints the prayer now on show in all three languages, English, "
         "Latin and Spanish, one after the other. Current Verse prints the scripture verse now on "
@@ -126,7 +126,7 @@ QString HelpWindow::printingText()
 
 QString HelpWindow::preferencesText()
 {
-    return QStringLiteral(
+    return tr(
         "The most important new preference is the language of the prayers: English, Latin or "
         "Spanish. Your choice takes effect the next time you press the Amen button, so the prayer "
         "now on show stays as it is until then. A further option decides whether the decade "

@@ -1,20 +1,59 @@
 #include "mainmenu.h"
 
-#include "uifonts.h"
+#include "widgets/uifonts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
-QMenu *addMenu(QWidget *parent, const char *name, const QString &caption)
+MainMenu::MainMenu(QMenuBar *bar)
+    : QObject(bar)
 {
-    QMenu *menu = nullptr;
-    if (auto *bar = qobject_cast<QMenuBar *>(parent))
-        menu = bar->addMenu(caption);
-    else
-        menu = static_cast<QMenu *>(parent)->addMenu(caption);
+    QMenu *file = addMenu(bar, nullptr, "mnuFile", tr("&File"));
+    printCurrentPrayer = addItem(file, "mnucprayer", tr("Print Current Prayer"));
+    printAllPrayers = addItem(file, "mnuaprayers", tr("Print All Prayers"));
+    printCurrentVerse = addItem(file, "mnucverse", tr("Print Current Verse"));
+    file->addSeparator()->setObjectName(QStringLiteral("clr"));
+    exit = addItem(file, "mnuExit", tr("E&xit"));
+
+    QMenu *modules = addMenu(bar, nullptr, "mnumod", tr("&Modules"));
+    openModule = addItem(modules, "mnuopen", tr("Open"));
+    defaultModule = addItem(modules, "mnudscript", tr("Default"), false);
+
+    QMenu *window = addMenu(bar, nullptr, "mnuWindow", tr("&Window"));
+    expandedView = addItem(window, "mnuExpanded", tr("&Expanded View"), false);
+    expandedView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    smallView = addItem(window, "mnuSmall", tr("&Small View"));
+    smallView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu *options = addMenu(bar, nullptr, "mnuoptions", tr("&Options"));
+    QMenu *language = addMenu(nullptr, options, "mnulanguage", tr("Prayer &Language"));
+    english = addItem(language, "mnuEnglish", tr("&English"), false);
+    latin = addItem(language, "mnuLatin", tr("&Latin"));
+    spanish = addItem(language, "mnuSpanish", tr("&Spanish"));
+    // A group for its one signal only: the choice shows as the disabled item.
+    languages = new QActionGroup(this);
+    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (auto [item, code] : {std::pair{english, PrayerLanguage::English}, std::pair{latin, PrayerLanguage::Latin},
+                              std::pair{spanish, PrayerLanguage::Spanish}}) {
+        item->setData(int(code));
+        languages->addAction(item);
+    }
+    connect(languages, &QActionGroup::triggered, this,
+            [this](QAction *item) { Q_EMIT languageChosen(PrayerLanguage(item->data().toInt())); });
+    QMenu *tracker = addMenu(nullptr, options, "mnudec", tr("&DecadeTracker"));
+    trackerActive = addItem(tracker, "mnuActive", tr("&Active"), false);
+    trackerInactive = addItem(tracker, "mnuInactive", tr("&Inactive"));
+
+    QMenu *help = addMenu(bar, nullptr, "mnuHelp", tr("&Help"));
+    instructions = addItem(help, "mnuInstructions", tr("&Instructions"));
+    about = addItem(help, "mnuAbout", tr("&About"));
+}
+
+QMenu *MainMenu::addMenu(QMenuBar *bar, QMenu *parent, const char *name, const QString &caption)
+{
+    QMenu *menu = bar ? bar->addMenu(caption) : parent->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     // A drop-down is a window of its own and takes no font from the bar.
@@ -22,46 +61,28 @@ QMenu *addMenu(QWidget *parent, const char *name, const QString &caption)
     return menu;
 }
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool enabled = true,
-                 const QKeySequence &shortcut = QKeySequence())
+QAction *MainMenu::addItem(QMenu *menu, const char *name, const QString &caption, bool enabled)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setEnabled(enabled);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
     return action;
 }
 
-} // namespace
-
-void buildMainMenu(QMenuBar *menuBar)
+void MainMenu::showLanguage(PrayerLanguage language)
 {
-    QMenu *file = addMenu(menuBar, "mnuFile", QStringLiteral("&File"));
-    addItem(file, "mnucprayer", QStringLiteral("Print Current Prayer"));
-    addItem(file, "mnuaprayers", QStringLiteral("Print All Prayers"));
-    addItem(file, "mnucverse", QStringLiteral("Print Current Verse"));
-    file->addSeparator()->setObjectName(QStringLiteral("clr"));
-    addItem(file, "mnuExit", QStringLiteral("E&xit"));
+    for (QAction *item : languages->actions())
+        item->setEnabled(PrayerLanguage(item->data().toInt()) != language);
+}
 
-    QMenu *modules = addMenu(menuBar, "mnumod", QStringLiteral("&Modules"));
-    addItem(modules, "mnuopen", QStringLiteral("Open"));
-    addItem(modules, "mnudscript", QStringLiteral("Default"), false);
+void MainMenu::showDecadeTracker(bool active)
+{
+    trackerActive->setEnabled(!active);
+    trackerInactive->setEnabled(active);
+}
 
-    QMenu *window = addMenu(menuBar, "mnuWindow", QStringLiteral("&Window"));
-    addItem(window, "mnuExpanded", QStringLiteral("&Expanded View"), false, QKeySequence(Qt::CTRL | Qt::Key_E));
-    addItem(window, "mnuSmall", QStringLiteral("&Small View"), true, QKeySequence(Qt::CTRL | Qt::Key_S));
-
-    QMenu *options = addMenu(menuBar, "mnuoptions", QStringLiteral("&Options"));
-    QMenu *language = addMenu(options, "mnulanguage", QStringLiteral("Prayer &Language"));
-    addItem(language, "mnuEnglish", QStringLiteral("&English"), false);
-    addItem(language, "mnuLatin", QStringLiteral("&Latin"));
-    addItem(language, "mnuSpanish", QStringLiteral("&Spanish"));
-    QMenu *tracker = addMenu(options, "mnudec", QStringLiteral("&DecadeTracker"));
-    addItem(tracker, "mnuActive", QStringLiteral("&Active"), false);
-    addItem(tracker, "mnuInactive", QStringLiteral("&Inactive"));
-
-    QMenu *help = addMenu(menuBar, "mnuHelp", QStringLiteral("&Help"));
-    addItem(help, "mnuInstructions", QStringLiteral("&Instructions"));
-    addItem(help, "mnuAbout", QStringLiteral("&About"));
+void MainMenu::showView(bool expanded)
+{
+    expandedView->setEnabled(!expanded);
+    smallView->setEnabled(expanded);
 }

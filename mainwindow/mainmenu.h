@@ -1,7 +1,51 @@
 #pragma once
 
+#include "recitation/catalogue.h"
+
+#include <QObject>
+
+class QAction;
+class QActionGroup;
+class QMenu;
 class QMenuBar;
 
-// Fills the main window's menu bar with every menu and item, each named as
-// the commands address it; the items start with their enabled states.
-void buildMainMenu(QMenuBar *menuBar);
+// The main window's menu bar: every menu and item, made here once, each
+// named as the layout names it and starting with its enabled state. A group
+// marks its active choice by disabling that item and enabling the others.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MainMenu(QMenuBar *bar);
+
+    // Marks the language of the prayers as the active choice of its group.
+    void showLanguage(PrayerLanguage language);
+    void showDecadeTracker(bool active);
+    void showView(bool expanded);
+
+    QAction *printCurrentPrayer = nullptr;
+    QAction *printAllPrayers = nullptr;
+    QAction *printCurrentVerse = nullptr;
+    QAction *exit = nullptr;
+    QAction *openModule = nullptr;
+    QAction *defaultModule = nullptr;
+    QAction *expandedView = nullptr;
+    QAction *smallView = nullptr;
+    QAction *english = nullptr;
+    QAction *latin = nullptr;
+    QAction *spanish = nullptr;
+    QAction *trackerActive = nullptr;
+    QAction *trackerInactive = nullptr;
+    QAction *instructions = nullptr;
+    QAction *about = nullptr;
+    // The three language items; each carries its PrayerLanguage as data.
+    QActionGroup *languages = nullptr;
+
+Q_SIGNALS:
+    void languageChosen(PrayerLanguage language);
+
+private:
+    QMenu *addMenu(QMenuBar *bar, QMenu *parent, const char *name, const QString &caption);
+    QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool enabled = true);
+};

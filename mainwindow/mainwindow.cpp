@@ -1,19 +1,20 @@
 #include "mainwindow.h"
-#include "placement.h"
 
 #include "mainmenu.h"
+#include "modulecommands.h"
 #include "optionscommands.h"
-#include "picturewidget.h"
-#include "programexit.h"
 #include "recitationview.h"
-#include "twips.h"
-#include "uifonts.h"
 #include "viewcommands.h"
+#include "beadmereversion.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "printing/printcommands.h"
 #include "recitation/placedescription.h"
-#include "verses/modulecommands.h"
+#include "verses/versemodule.h"
+#include "widgets/picturewidget.h"
+#include "widgets/placement.h"
+#include "widgets/twips.h"
+#include "widgets/uifonts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,18 +24,25 @@
 #include <QPushButton>
 #include <QTimer>
 
-MainWindow::MainWindow(PrinterSystem &printers, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> verses, const QString &defaultModulePath,
+                       QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
     , m_view(new RecitationView(this))
-    , m_sequencer(*m_view, m_module)
+    , m_menu(new MainMenu(menuBar()))
+    , m_verses(verses ? std::move(verses) : std::make_unique<VerseModule>())
+    , m_sequencer(*m_view, *m_verses)
+    , m_switcher(*m_verses, m_sequencer, defaultModulePath)
+    , m_print(new PrintCommands(printers, this))
+    , m_views(new ViewCommands(*this, *m_view, m_sequencer, *m_menu))
+    , m_options(new OptionsCommands(m_sequencer, *m_view, *m_menu, this))
+    , m_modules(new ModuleCommands(m_switcher, m_menu->defaultModule, this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Beadmere 3.02"));
+    setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
     setFont(UiFonts::dialog());
     setCentralWidget(m_view);
-    buildMainMenu(menuBar());
 
     const QRect client = Twips::rect(2805, 1920, 5940, 5850);
     m_view->resize(client.size());
@@ -42,81 +50,56 @@ MainWindow::MainWindow(PrinterSystem &printers, QWidget *parent)
     Placement::place(this, client.topLeft());
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
-    connect(&m_module, &VerseModule::readFailed, this, [this](const QString &reason) {
+    connect(m_verses.get(), &VerseModule::readFailed, this, [this](const QString &reason) {
         m_moduleFailureTold = true;
         reportUnreadableModule(reason);
     });
-    connectCommands(printers);
+    connectMenu();
     m_view->stepButton()->setFocus();
 }
 
-void MainWindow::connectCommands(PrinterSystem &printers)
-{
-    m_print = new PrintCommands(printers, this);
-    m_views = new ViewCommands(*this);
-    m_options = new OptionsCommands(*this);
-    m_modules = new ModuleCommands(m_module, m_sequencer.state(), menuItem(QStringLiteral("mnudscript")), this);
-
-    auto on = [this](const char *item, auto handler) {
-        connect(menuItem(QLatin1String(item)), &QAction::triggered, this, handler);
-    };
-    on("mnucprayer", [this] {
-        m_print->printCurrentPrayer(m_view->caption(QStringLiteral("lblprayer")), m_sequencer.state().prayers,
-                                    m_options->menuLanguage());
-    });
-    on("mnuaprayers", [this] { m_print->printAllPrayers(m_sequencer.state().prayers); });
-    on("mnucverse", [this] { m_print->printCurrentVerse(m_view->caption(QStringLiteral("lblExtra"))); });
-    on("mnuExit", [] { ProgramExit::endNow(); });
-
-    on("mnuopen", [this] { m_modules->open(); });
-    on("mnudscript", [this] { m_modules->useDefault(); });
-
-    on("mnuExpanded", [this] { m_views->ShowExpandedView(); });
-    on("mnuSmall", [this] { m_views->ShowSmallView(); });
-    connect(m_view->expandedIcon(), &PictureWidget::clicked, m_views, &ViewCommands::ShowExpandedView);
-    connect(m_view->smallIcon(), &PictureWidget::clicked, m_views, &ViewCommands::ShowSmallView);
-
-    on("mnuEnglish", [this] { m_options->chooseLanguage(PrayerLanguage::English); });
-    on("mnuLatin", [this] { m_options->chooseLanguage(PrayerLanguage::Latin); });
-    on("mnuSpanish", [this] { m_options->chooseLanguage(PrayerLanguage::Spanish); });
-    on("mnuActive", [this] { m_options->setDecadeTrackerActive(true); });
-    on("mnuInactive", [this] { m_options->setDecadeTrackerActive(false); });
-
-    on("mnuInstructions", [this] { HelpWindow::run(*m_print, this); });
-    on("mnuAbout", [this] { AboutBox::run(this); });
-}
-
-int MainWindow::outerHeightTwips() const
-{
-    const int client = m_view->height();
-    if (m_outerTwips >= 0 && Twips::toPixels(m_outerTwips - NominalDecorationTwips) == client)
-        return m_outerTwips;
-    return client * Twips::perPixel + NominalDecorationTwips;
-}
-
-void MainWindow::setOuterHeightTwips(int twips)
-{
-    const int client = qMax(0, Twips::toPixels(twips - NominalDecorationTwips));
-    m_outerTwips = twips;
-    resize(width(), height() - m_view->height() + client);
-    m_view->resize(m_view->width(), client);
-}
-
 MainWindow::~MainWindow() = default;
+
+void MainWindow::connectMenu()
+{
+    MainMenu &menu = *m_menu;
+    connect(menu.printCurrentPrayer, &QAction::triggered, this,
+            [this] { m_print->printCurrentPrayer(m_sequencer.shownPrayer(), m_sequencer.prayers()); });
+    connect(menu.printAllPrayers, &QAction::triggered, this, [this] { m_print->printAllPrayers(m_sequencer.prayers()); });
+    connect(menu.printCurrentVerse, &QAction::triggered, this,
+            [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
+    connect(menu.exit, &QAction::triggered, this, &MainWindow::endRequested);
+
+    connect(menu.openModule, &QAction::triggered, m_modules, &ModuleCommands::open);
+    connect(menu.defaultModule, &QAction::triggered, m_modules, &ModuleCommands::useDefault);
+
+    connect(menu.expandedView, &QAction::triggered, m_views, &ViewCommands::showExpandedView);
+    connect(menu.smallView, &QAction::triggered, m_views, &ViewCommands::showSmallView);
+    connect(m_view->expandedIcon(), &PictureWidget::clicked, m_views, &ViewCommands::showExpandedView);
+    connect(m_view->smallIcon(), &PictureWidget::clicked, m_views, &ViewCommands::showSmallView);
+
+    connect(&menu, &MainMenu::languageChosen, m_options, &OptionsCommands::chooseLanguage);
+    connect(menu.trackerActive, &QAction::triggered, this, [this] { m_options->setDecadeTrackerActive(true); });
+    connect(menu.trackerInactive, &QAction::triggered, this, [this] { m_options->setDecadeTrackerActive(false); });
+
+    connect(menu.instructions, &QAction::triggered, this, [this] { HelpWindow::run(*m_print, this); });
+    connect(menu.about, &QAction::triggered, this, [this] { AboutBox::run(this); });
+}
 
 QAction *MainWindow::menuItem(const QString &name) const
 {
     return findChild<QAction *>(name);
 }
 
-void MainWindow::load(const QString &appDir, const QString &tag, const std::function<void()> &closeChooser)
+void MainWindow::load(const QString &tag)
 {
-    m_sequencer.StartRecitation(appDir, tag, closeChooser);
+    const MysterySetInfo *set = Catalogue::mysterySetByTag(tag);
+    m_sequencer.startRecitation(set ? set->set : MysterySet::None);
     prepareMysteryPictures();
     describePlaceForScreenReaders();
     // A module that failed while the set's offset was skipped has told
     // readFailed already; one that never opened is told here.
-    if (!m_module.isOpen() && !m_moduleFailureTold) {
+    if (!m_verses->isOpen() && !m_moduleFailureTold) {
         m_moduleFailureTold = true;
         // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
@@ -127,8 +110,8 @@ void MainWindow::prepareMysteryPictures()
 {
     // One picture at a time while the window waits for its first press, so
     // neither the start nor any press waits for an SVG to be drawn.
-    for (qint16 decade = 1; decade <= 5; ++decade) {
-        if (const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.state().MysterySet, decade))
+    for (int decade = 1; decade <= 5; ++decade) {
+        if (const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.place().set, decade))
             m_picturesToPrepare << mystery->pictureControl;
     }
     if (!m_picturesToPrepare.isEmpty())
@@ -149,7 +132,7 @@ void MainWindow::reportMissingModule()
 {
     showModuleMessage(QStringLiteral("missingModuleMessage"),
                       tr("The scripture verse module \"%1\" could not be opened: %2.")
-                              .arg(QDir::toNativeSeparators(m_sequencer.defaultModulePath()), m_module.errorString())
+                              .arg(QDir::toNativeSeparators(m_switcher.defaultPath()), m_verses->errorString())
                           + QStringLiteral("\n\n") + tr("The prayers will be shown without verses."));
 }
 
@@ -158,7 +141,7 @@ void MainWindow::reportUnreadableModule(const QString &reason)
     // Reading stopped in the middle of a press or a switch; the message must
     // not hold up what is running, so it waits for the event loop.
     const QString text = tr("The scripture verse module \"%1\" could not be read: %2.")
-                             .arg(QDir::toNativeSeparators(m_module.path()), reason)
+                             .arg(QDir::toNativeSeparators(m_verses->path()), reason)
                          + QStringLiteral("\n\n") + tr("The prayers go on without verses from it.");
     QTimer::singleShot(0, this, [this, text] { showModuleMessage(QStringLiteral("unreadableModuleMessage"), text); });
 }
@@ -175,8 +158,8 @@ void MainWindow::showModuleMessage(const QString &name, const QString &text)
 
 void MainWindow::step()
 {
-    if (m_sequencer.AdvanceStep() == Sequencer::StepResult::EndProgram) {
-        ProgramExit::endNow();
+    if (m_sequencer.advanceStep() == Sequencer::StepResult::EndProgram) {
+        Q_EMIT endRequested();
         return;
     }
     describePlaceForScreenReaders();
@@ -190,17 +173,15 @@ void MainWindow::describePlaceForScreenReaders()
         if (widget->accessibleDescription() != words)
             widget->setAccessibleDescription(words);
     };
-    const RecitationState &state = m_sequencer.state();
+    const Place place = m_sequencer.place();
     // Only the tracker on top is shown to screen readers.
-    describe(m_view->beadTracker(), describePlace(state));
-    describe(m_view->control(QStringLiteral("Shape1")), describeDecade(state));
+    describe(m_view->beadTracker(), describePlace(place));
+    describe(m_view->control(QStringLiteral("Shape1")), describeDecade(place));
 
     // The step button keeps the focus, so a screen reader that follows the
     // focus hears each new prayer through it.
-    QString told = tr("Begins the rosary");
-    if (state.StepCount > -8)
-        told = describeShownPrayer(state);
-    if (state.Phase == 5 && state.ClosingStep >= 2)
+    QString told = place.stage == Stage::Ready ? tr("Begins the rosary") : describeShownPrayer(place);
+    if (place.atLastPrayer())
         told += tr(". The next press ends the rosary and closes Beadmere");
     describe(m_view->stepButton(), told);
 }
@@ -208,5 +189,5 @@ void MainWindow::describePlaceForScreenReaders()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    ProgramExit::endNow();
+    Q_EMIT endRequested();
 }

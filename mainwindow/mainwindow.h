@@ -1,49 +1,53 @@
 #pragma once
 
+#include "recitation/moduleswitcher.h"
 #include "recitation/sequencer.h"
-#include "verses/versemodule.h"
 
 #include <QMainWindow>
 #include <QStringList>
-#include <functional>
+#include <memory>
 
+class MainMenu;
 class ModuleCommands;
 class OptionsCommands;
 class PrintCommands;
 class PrinterSystem;
 class QAction;
 class RecitationView;
+class VerseModule;
 class ViewCommands;
 
-// Form1: the window that shows the recitation. It owns the recitation record
-// and the one open verse module, and hands its menu commands to the classes
-// that carry them out.
+// Form1: the window that shows the recitation. It owns the recitation and the
+// one open verse module, and hands its menu commands to the classes that
+// carry them out.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(PrinterSystem &printers, QWidget *parent = nullptr);
+    // verses is the default module, already opened (or failed to open) from
+    // defaultModulePath, where Modules > Default finds it again.
+    MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> verses, const QString &defaultModulePath,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Load: starts the recitation for the chooser's tag, before the window
-    // is first shown. closeChooser closes the chooser once its tag is taken.
-    void load(const QString &appDir, const QString &tag, const std::function<void()> &closeChooser = {});
+    // Starts the recitation of the set the chooser's tag names, before the
+    // window is first shown.
+    void load(const QString &tag);
 
     RecitationView *view() const { return m_view; }
+    MainMenu &menu() const { return *m_menu; }
+    // A menu item by its object name.
     QAction *menuItem(const QString &name) const;
-    Sequencer &sequencer() { return m_sequencer; }
-    VerseModule &verseModule() { return m_module; }
-    PrintCommands &printCommands() { return *m_print; }
-    OptionsCommands &optionsCommands() { return *m_options; }
+    const Sequencer &sequencer() const { return m_sequencer; }
+    VerseModule &verseModule() { return *m_verses; }
+    ViewCommands &viewCommands() { return *m_views; }
     ModuleCommands &moduleCommands() { return *m_modules; }
 
-    // The outer height counts the nominal 690 twips of title bar, menu bar
-    // and borders on top of the client area, whatever this platform's
-    // decorations really take, so that heights mean the same everywhere.
-    static constexpr int NominalDecorationTwips = 690;
-    int outerHeightTwips() const;
-    void setOuterHeightTwips(int twips);
+Q_SIGNALS:
+    // The last press, Exit or the close box: the program is to end at once.
+    // Nothing of the handler that sends it runs afterwards.
+    void endRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,18 +60,17 @@ private:
     void showModuleMessage(const QString &name, const QString &text);
     void prepareMysteryPictures();
     void prepareNextPicture();
-    void connectCommands(PrinterSystem &printers);
+    void connectMenu();
 
-    RecitationView *m_view = nullptr;
-    VerseModule m_module;
+    RecitationView *m_view;
+    MainMenu *m_menu;
+    std::unique_ptr<VerseModule> m_verses;
     Sequencer m_sequencer;
-    PrintCommands *m_print = nullptr;
-    ViewCommands *m_views = nullptr;
-    OptionsCommands *m_options = nullptr;
-    ModuleCommands *m_modules = nullptr;
-    // The last outer height set, exact to the twip while the window still
-    // has the client height it gave.
-    int m_outerTwips = -1;
+    ModuleSwitcher m_switcher;
+    PrintCommands *m_print;
+    ViewCommands *m_views;
+    OptionsCommands *m_options;
+    ModuleCommands *m_modules;
     QStringList m_picturesToPrepare;
     bool m_moduleFailureTold = false;
 };

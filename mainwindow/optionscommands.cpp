@@ -1,42 +1,25 @@
 #include "optionscommands.h"
 
-#include "mainwindow.h"
+#include "mainmenu.h"
 #include "recitationview.h"
-#include "recitation/catalogue.h"
+#include "recitation/sequencer.h"
 
-#include <QAction>
-
-namespace {
-
-const char *const kLanguageItems[] = {"mnuEnglish", "mnuLatin", "mnuSpanish"};
-
-} // namespace
-
-OptionsCommands::OptionsCommands(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+OptionsCommands::OptionsCommands(Sequencer &sequencer, RecitationView &view, MainMenu &menu, QObject *parent)
+    : QObject(parent)
+    , m_sequencer(sequencer)
+    , m_view(view)
+    , m_menu(menu)
 {
 }
 
-void OptionsCommands::chooseLanguage(qint16 language)
+void OptionsCommands::chooseLanguage(PrayerLanguage language)
 {
-    Catalogue::LoadPrayerTexts(m_window.sequencer().state().prayers, language);
-    for (qint16 code = PrayerLanguage::English; code <= PrayerLanguage::Spanish; ++code)
-        m_window.menuItem(QLatin1String(kLanguageItems[code - 1]))->setEnabled(code != language);
-}
-
-qint16 OptionsCommands::menuLanguage() const
-{
-    for (qint16 code = PrayerLanguage::English; code <= PrayerLanguage::Spanish; ++code) {
-        if (!m_window.menuItem(QLatin1String(kLanguageItems[code - 1]))->isEnabled())
-            return code;
-    }
-    return PrayerLanguage::English;
+    m_sequencer.setLanguage(language);
+    m_menu.showLanguage(language);
 }
 
 void OptionsCommands::setDecadeTrackerActive(bool active)
 {
-    m_window.view()->setVisible(QStringLiteral("block2"), !active);
-    m_window.menuItem(QStringLiteral("mnuInactive"))->setEnabled(active);
-    m_window.menuItem(QStringLiteral("mnuActive"))->setEnabled(!active);
+    m_view.setVisible(QStringLiteral("block2"), !active);
+    m_menu.showDecadeTracker(active);
 }

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "recitation/catalogue.h"
+
 #include <QObject>
 
-class MainWindow;
+class MainMenu;
+class RecitationView;
+class Sequencer;
 
-// The Options menu: the prayer language and the decade tracker. Each group
-// marks its active choice by disabling that item and enabling the others.
+// The Options menu: the prayer language and the decade tracker.
 class OptionsCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit OptionsCommands(MainWindow &window);
+    OptionsCommands(Sequencer &sequencer, RecitationView &view, MainMenu &menu, QObject *parent);
 
     // The text shows at the next press that writes a prayer.
-    void chooseLanguage(qint16 language);
-    // The language the menu marks as chosen.
-    qint16 menuLanguage() const;
-
+    void chooseLanguage(PrayerLanguage language);
     void setDecadeTrackerActive(bool active);
 
 private:
-    MainWindow &m_window;
+    Sequencer &m_sequencer;
+    RecitationView &m_view;
+    MainMenu &m_menu;
 };

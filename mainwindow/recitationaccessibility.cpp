@@ -1,6 +1,6 @@
 #include "recitationaccessibility.h"
 
-#include "picturewidget.h"
+#include "widgets/picturewidget.h"
 #include "recitationview.h"
 
 #include <QAccessible>

@@ -1,19 +1,22 @@
 #include "recitationview.h"
 
-#include "framebox.h"
-#include "picturewidget.h"
+#include "widgets/framebox.h"
+#include "widgets/picturewidget.h"
 #include "recitationaccessibility.h"
-#include "shapewidget.h"
-#include "twips.h"
-#include "viewicon.h"
-#include "uifonts.h"
-#include "linewidget.h"
+#include "widgets/shapewidget.h"
+#include "widgets/twips.h"
+#include "widgets/viewicon.h"
+#include "widgets/uifonts.h"
+#include "widgets/linewidget.h"
 #include "recitation/catalogue.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+Q_LOGGING_CATEGORY(lcDisplay, "beadmere.display")
 
 namespace {
 
@@ -41,17 +44,6 @@ QString pictureResource(const QString &control)
     return QStringLiteral(":/pictures/%1.svg").arg(control.mid(3).toLower());
 }
 
-QString mysteryTitleOfPicture(const QString &control)
-{
-    for (qint16 set = 1; set <= 3; ++set) {
-        for (qint16 decade = 1; decade <= 5; ++decade) {
-            const MysteryInfo *mystery = Catalogue::mystery(set, decade);
-            if (mystery && mystery->pictureControl == control)
-                return mystery->title;
-        }
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -130,7 +122,7 @@ void RecitationView::buildDrawnControls()
         icon->setCursor(Qt::SizeVerCursor);
 
     QLabel *caption = addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
-    caption->setText(QStringLiteral("Current Prayer:"));
+    caption->setText(tr("Current Prayer:"));
 
     QLabel *prayerName = addLabel(QStringLiteral("lblprayerid"), Twips::rect(2850, 4770, 2940, 495), this);
     prayerName->setAutoFillBackground(false);
@@ -163,7 +155,7 @@ void RecitationView::buildDrawnControls()
 
 void RecitationView::buildDecadeFrame()
 {
-    m_decadeFrame = add(new FrameBox(QStringLiteral("Decade 0"), this), QStringLiteral("framedecade"));
+    m_decadeFrame = add(new FrameBox(tr("Decade 0"), this), QStringLiteral("framedecade"));
     m_decadeFrame->setGeometry(Twips::rect(120, 5160, 5655, 615));
     QWidget *frame = m_decadeFrame;
 
@@ -183,7 +175,7 @@ void RecitationView::buildDecadeFrame()
 
 void RecitationView::buildIntroFrame()
 {
-    m_introFrame = add(new FrameBox(QStringLiteral("Decade 0"), this), QStringLiteral("frameintro"));
+    m_introFrame = add(new FrameBox(tr("Decade 0"), this), QStringLiteral("frameintro"));
     m_introFrame->setGeometry(Twips::rect(120, 5160, 5670, 615));
     QWidget *frame = m_introFrame;
 
@@ -220,11 +212,11 @@ void RecitationView::buildWindowedControls()
 {
     buildDecadeFrame();
 
-    m_stepButton = add(new QPushButton(QStringLiteral("&Begin"), this), QStringLiteral("Command1"));
+    m_stepButton = add(new QPushButton(tr("&Begin"), this), QStringLiteral("Command1"));
     m_stepButton->setGeometry(Twips::rect(120, 120, 855, 585));
     m_stepButton->setAutoDefault(false);
 
-    auto *mysteryFrame = add(new FrameBox(QStringLiteral("Current Mystery"), this), QStringLiteral("Frame2"));
+    auto *mysteryFrame = add(new FrameBox(tr("Current Mystery"), this), QStringLiteral("Frame2"));
     mysteryFrame->setAccessibleName(mysteryFrame->title());
     mysteryFrame->setGeometry(Twips::rect(1080, 0, 3735, 735));
     QLabel *mystery = addLabel(QStringLiteral("lblmystery"), Twips::rect(120, 240, 3495, 375), mysteryFrame);
@@ -250,10 +242,10 @@ void RecitationView::describeForScreenReaders()
         RecitationAccessibility::markCommandPicture(icon);
     for (const QString &name : Catalogue::pictureControls()) {
         RecitationAccessibility::markPicture(control(name));
-        control(name)->setAccessibleName(mysteryTitleOfPicture(name));
+        control(name)->setAccessibleName(Catalogue::titleOfPicture(name));
     }
     RecitationAccessibility::markPicture(control(QStringLiteral("imgGuadalupe")));
-    control(QStringLiteral("imgGuadalupe"))->setAccessibleName(QStringLiteral("A picture of Mary"));
+    control(QStringLiteral("imgGuadalupe"))->setAccessibleName(tr("A picture of Mary"));
     for (QWidget *tracker : {static_cast<QWidget *>(m_decadeFrame), static_cast<QWidget *>(m_introFrame),
                              control(QStringLiteral("Shape1"))})
         RecitationAccessibility::markTracker(tracker);
@@ -330,24 +322,20 @@ QWidget *RecitationView::control(const QString &name) const
     return m_controls.value(name);
 }
 
-QString RecitationView::caption(const QString &label) const
-{
-    const auto *widget = qobject_cast<QLabel *>(control(label));
-    return widget ? widget->text() : QString();
-}
-
 void RecitationView::setCaption(const QString &name, const QString &caption)
 {
     QWidget *widget = control(name);
-    if (auto *label = qobject_cast<QLabel *>(widget))
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(caption);
-    else if (auto *button = qobject_cast<QPushButton *>(widget))
+    } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         button->setText(caption);
-    else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
+    } else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
         frame->setTitle(caption);
         // The mystery frame is named by its caption; the trackers keep their names.
         if (frame->objectName() == QLatin1String("Frame2"))
             frame->setAccessibleName(caption);
+    } else {
+        qCWarning(lcDisplay, "no control %s takes a caption", qUtf8Printable(name));
     }
 }
 
@@ -355,10 +343,14 @@ void RecitationView::setVisible(const QString &name, bool visible)
 {
     if (QWidget *widget = control(name))
         widget->setVisible(visible);
+    else
+        qCWarning(lcDisplay, "no control %s to show or hide", qUtf8Printable(name));
 }
 
 void RecitationView::setLit(const QString &name, bool lit)
 {
     if (auto *shape = qobject_cast<ShapeWidget *>(control(name)))
         shape->setLit(lit);
+    else
+        qCWarning(lcDisplay, "no shape %s to light", qUtf8Printable(name));
 }

@@ -3,7 +3,10 @@
 #include "recitation/recitationdisplay.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QWidget>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
 
 class FrameBox;
 class QLabel;
@@ -12,7 +15,9 @@ class PictureWidget;
 class ShapeWidget;
 
 // The client area of the main window: every control of the recitation at its
-// place, addressed by name, so the recitation can write to it.
+// place, addressed by name, so the recitation can write to it. A name that
+// matches no control of the right kind is a fault, told as a warning of the
+// category beadmere.display.
 class RecitationView : public QWidget, public RecitationDisplay
 {
     Q_OBJECT
@@ -26,8 +31,6 @@ public:
     using QWidget::setVisible;
 
     QWidget *control(const QString &name) const;
-    // What a label shows, as the print commands read it.
-    QString caption(const QString &label) const;
     QPushButton *stepButton() const { return m_stepButton; }
     PictureWidget *expandedIcon() const { return m_expandedIcon; }
     PictureWidget *smallIcon() const { return m_smallIcon; }

@@ -1,17 +1,17 @@
 #include "viewcommands.h"
 
-#include "framebox.h"
-#include "mainwindow.h"
-#include "picturewidget.h"
+#include "mainmenu.h"
 #include "recitationview.h"
-#include "twips.h"
+#include "recitation/sequencer.h"
+#include "widgets/framebox.h"
+#include "widgets/picturewidget.h"
+#include "widgets/twips.h"
 
-#include <QAction>
+#include <QMainWindow>
+#include <QVariantAnimation>
 
 namespace {
 
-// A window too tall for the 16-bit working height is taken as the tallest
-// height it can hold, rather than wrapping round.
 qint16 toViewHeight(int twips)
 {
     return qint16(qBound(-32768, twips, 32767));
@@ -19,68 +19,96 @@ qint16 toViewHeight(int twips)
 
 } // namespace
 
-ViewCommands::ViewCommands(MainWindow &window)
+ViewCommands::ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu)
     : QObject(&window)
     , m_window(window)
+    , m_view(view)
+    , m_sequencer(sequencer)
+    , m_menu(menu)
+    , m_slide(new QVariantAnimation(this))
 {
+    m_slide->setDuration(200);
+    m_slide->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &twips) { setOuterHeightTwips(twips.toInt()); });
+    connect(m_slide, &QVariantAnimation::finished, this, [this] {
+        moveTrackerFrames(m_trackerTop);
+        Q_EMIT slideFinished();
+    });
 }
 
-void ViewCommands::ShowSmallView()
+void ViewCommands::showSmallView()
 {
-    m_window.menuItem(QStringLiteral("mnuSmall"))->setEnabled(false);
-    m_window.menuItem(QStringLiteral("mnuExpanded"))->setEnabled(true);
+    m_menu.showView(false);
+    m_view.setVisible(QStringLiteral("imgGuadalupe"), false);
+    m_view.setVisible(QStringLiteral("lblExtra"), false);
+    m_view.setVisible(QStringLiteral("lblblock"), true);
+    m_view.expandedIcon()->setBorder(PictureWidget::Border::None);
+    m_view.smallIcon()->setBorder(PictureWidget::Border::Single);
 
-    RecitationView *view = m_window.view();
-    view->setVisible(QStringLiteral("imgGuadalupe"), false);
-    view->setVisible(QStringLiteral("lblExtra"), false);
-    view->setVisible(QStringLiteral("lblblock"), true);
+    // Down in steps of 80 to the first height at or below the stop.
+    m_viewHeight = toViewHeight(outerHeightTwips());
+    while (m_viewHeight > SmallStop)
+        m_viewHeight -= Step;
+    slideTo(m_viewHeight, 2640);
+}
 
-    view->expandedIcon()->setBorder(PictureWidget::Border::None);
-    view->smallIcon()->setBorder(PictureWidget::Border::Single);
+void ViewCommands::showExpandedView()
+{
+    m_menu.showView(true);
+    if (m_sequencer.place().versesShown == 0)
+        m_view.setVisible(QStringLiteral("imgGuadalupe"), true);
+    m_view.setVisible(QStringLiteral("lblblock"), false);
+    m_view.setVisible(QStringLiteral("lblExtra"), true);
+    m_view.expandedIcon()->setBorder(PictureWidget::Border::Single);
+    m_view.smallIcon()->setBorder(PictureWidget::Border::None);
 
-    qint16 &height = m_window.sequencer().state().ViewHeight;
-    height = toViewHeight(m_window.outerHeightTwips());
-    while (height > SmallStop) {
-        height -= Step;
-        setOuterHeightAndDraw(height);
+    m_viewHeight = toViewHeight(outerHeightTwips());
+    while (m_viewHeight < ExpandedStop)
+        m_viewHeight += Step;
+    slideTo(m_viewHeight, 5160);
+}
+
+void ViewCommands::setSlideDuration(int milliseconds)
+{
+    m_slide->setDuration(qMax(0, milliseconds));
+}
+
+void ViewCommands::slideTo(int endTwips, int trackerTopTwips)
+{
+    // A slide that is under way gives way to the new one, from where it got to.
+    m_slide->stop();
+    m_trackerTop = trackerTopTwips;
+    const int start = outerHeightTwips();
+    if (m_slide->duration() == 0 || start == endTwips) {
+        setOuterHeightTwips(endTwips);
+        moveTrackerFrames(m_trackerTop);
+        Q_EMIT slideFinished();
+        return;
     }
-
-    moveTrackerFrames(2640);
+    m_slide->setStartValue(start);
+    m_slide->setEndValue(endTwips);
+    m_slide->start();
 }
 
-void ViewCommands::ShowExpandedView()
+int ViewCommands::outerHeightTwips() const
 {
-    m_window.menuItem(QStringLiteral("mnuExpanded"))->setEnabled(false);
-    m_window.menuItem(QStringLiteral("mnuSmall"))->setEnabled(true);
-
-    RecitationView *view = m_window.view();
-    if (m_window.sequencer().state().VerseShown == 0)
-        view->setVisible(QStringLiteral("imgGuadalupe"), true);
-    view->setVisible(QStringLiteral("lblblock"), false);
-    view->setVisible(QStringLiteral("lblExtra"), true);
-
-    view->expandedIcon()->setBorder(PictureWidget::Border::Single);
-    view->smallIcon()->setBorder(PictureWidget::Border::None);
-
-    qint16 &height = m_window.sequencer().state().ViewHeight;
-    height = toViewHeight(m_window.outerHeightTwips());
-    while (height < ExpandedStop) {
-        height += Step;
-        setOuterHeightAndDraw(height);
-    }
-
-    moveTrackerFrames(5160);
+    const int client = m_view.height();
+    if (m_outerTwips >= 0 && Twips::toPixels(m_outerTwips - NominalDecorationTwips) == client)
+        return m_outerTwips;
+    return client * Twips::perPixel + NominalDecorationTwips;
 }
 
-void ViewCommands::setOuterHeightAndDraw(qint16 heightTwips)
+void ViewCommands::setOuterHeightTwips(int twips)
 {
-    m_window.setOuterHeightTwips(heightTwips);
-    // Drawn at once, so the window visibly slides rather than jumping.
-    m_window.repaint();
+    const int client = qMax(0, Twips::toPixels(twips - NominalDecorationTwips));
+    m_outerTwips = twips;
+    m_window.resize(m_window.width(), m_window.height() - m_view.height() + client);
+    m_view.resize(m_view.width(), client);
 }
 
 void ViewCommands::moveTrackerFrames(int topTwips)
 {
-    for (FrameBox *frame : {m_window.view()->introFrame(), m_window.view()->decadeFrame()})
+    for (FrameBox *frame : {m_view.introFrame(), m_view.decadeFrame()})
         frame->move(frame->x(), Twips::toPixels(topTwips));
 }

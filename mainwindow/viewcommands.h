@@ -1,29 +1,61 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 
-class MainWindow;
+class MainMenu;
+class QMainWindow;
+class QVariantAnimation;
+class RecitationView;
+class Sequencer;
 
-// The Expanded and the Small view: the window slides to its new height in
-// steps of 80 twips, one drawn resize per step.
+// The Expanded and the Small view. The window slides to its new height,
+// which it reaches as if stepping 80 twips at a time from where it stood
+// (31 steps between the two views' heights); the slide is drawn over about
+// a fifth of a second while everything else goes on.
 class ViewCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ViewCommands(MainWindow &window);
+    ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu);
 
-    void ShowSmallView();
-    void ShowExpandedView();
+    void showSmallView();
+    void showExpandedView();
+
+    // The window's outer height: the client area plus a nominal 690 twips
+    // of title bar, menu bar and borders, whatever this platform's
+    // decorations really take, so that heights mean the same everywhere.
+    static constexpr int NominalDecorationTwips = 690;
+    int outerHeightTwips() const;
+    void setOuterHeightTwips(int twips);
+
+    // How long a slide takes; 0 reaches the new height at once.
+    void setSlideDuration(int milliseconds);
 
     // Heights at which the slides stop.
     static constexpr int SmallStop = 4115;
     static constexpr int ExpandedStop = 6540;
     static constexpr int Step = 80;
 
-private:
-    void moveTrackerFrames(int topTwips);
-    void setOuterHeightAndDraw(qint16 heightTwips);
+Q_SIGNALS:
+    // The window has its new height and the trackers their new place.
+    void slideFinished();
 
-    MainWindow &m_window;
+private:
+    void slideTo(int endTwips, int trackerTopTwips);
+    void moveTrackerFrames(int topTwips);
+
+    QMainWindow &m_window;
+    RecitationView &m_view;
+    const Sequencer &m_sequencer;
+    MainMenu &m_menu;
+    QVariantAnimation *m_slide;
+    // The scratch height of the slides, 16 bits wide: a taller window is
+    // taken as the tallest height it can hold.
+    qint16 m_viewHeight = 0;
+    // The last outer height set, exact to the twip while the window still
+    // has the client height it gave.
+    int m_outerTwips = -1;
+    int m_trackerTop = 5160;
 };

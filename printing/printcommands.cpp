@@ -30,33 +30,31 @@ PrintCommands::PrintCommands(PrinterSystem &printers, QWidget *parent)
 {
 }
 
-bool PrintCommands::printCurrentPrayer(const QString &shownPrayer, PrayerTexts &prayers, qint16 menuLanguage)
+bool PrintCommands::printCurrentPrayer(const QString &shownPrayer, const PrayerTexts &loaded)
 {
-    return print([&](PrintDevice &device) {
-        return PrintCurrentPrayerDocument(device, shownPrayer, prayers, menuLanguage);
-    });
+    return print([&](PrintDevice &device) { return printCurrentPrayerDocument(device, shownPrayer, loaded); });
 }
 
 bool PrintCommands::printAllPrayers(const PrayerTexts &prayers)
 {
-    return print([&](PrintDevice &device) { return PrintAllPrayersDocument(device, prayers); });
+    return print([&](PrintDevice &device) { return printAllPrayersDocument(device, prayers); });
 }
 
 bool PrintCommands::printCurrentVerse(const QString &verse)
 {
     if (verse.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Ooops!"), QStringLiteral("There is no current verse"),
+        QMessageBox box(QMessageBox::Information, tr("Ooops!"), tr("There is no current verse"),
                         QMessageBox::Ok, m_parent);
         box.setObjectName(QStringLiteral("NoVerse"));
         box.exec();
         return false;
     }
-    return print([&](PrintDevice &device) { return PrintVerseDocument(device, verse); });
+    return print([&](PrintDevice &device) { return printVerseDocument(device, verse); });
 }
 
 bool PrintCommands::printHelp(const QString &text)
 {
-    return print([&](PrintDevice &device) { return PrintHelpDocument(device, text); });
+    return print([&](PrintDevice &device) { return printHelpDocument(device, text); });
 }
 
 bool PrintCommands::print(const Document &document)

@@ -25,8 +25,8 @@ public:
     PrintCommands(PrinterSystem &printers, QWidget *parent = nullptr);
 
     // Each returns true when the document went to the printer.
-    // prayers go through all three languages and hold menuLanguage afterwards.
-    bool printCurrentPrayer(const QString &shownPrayer, PrayerTexts &prayers, qint16 menuLanguage);
+    // The prayer on show, found among the loaded ones, in all three languages.
+    bool printCurrentPrayer(const QString &shownPrayer, const PrayerTexts &loaded);
     bool printAllPrayers(const PrayerTexts &prayers);
     // An empty verse only shows a message.
     bool printCurrentVerse(const QString &verse);

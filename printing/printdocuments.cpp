@@ -36,47 +36,37 @@ bool printTitledText(PrintDevice &device, const QString &title, const QString &t
     device.endLine();
     device.setFontSize(12);
     headingFont(device);
-    PrintHeading(device, title);
+    printHeading(device, title);
     device.setFontSize(10);
-    PrintWrapped(device, text);
+    printWrapped(device, text);
     return device.endDocument();
 }
 
 } // namespace
 
-bool PrintCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, PrayerTexts &prayers,
-                                qint16 restoreLanguage)
+bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, const PrayerTexts &loaded)
 {
-    const PrayerTexts before = prayers;
     device.endLine();
     device.setFontSize(12);
-    if (const std::optional<PrayerSlot> slot = slotShowing(prayers, shownPrayer)) {
+    if (const std::optional<PrayerSlot> slot = slotShowing(loaded, shownPrayer)) {
         headingFont(device);
-        PrintHeading(device, Catalogue::displayName(*slot));
+        printHeading(device, Catalogue::displayName(*slot));
         device.setFontSize(10);
-        Catalogue::LoadPrayerTexts(prayers, PrayerLanguage::English);
-        PrintWrapped(device, prayers.text(*slot));
-        Catalogue::LoadPrayerTexts(prayers, PrayerLanguage::Latin);
+        printWrapped(device, Catalogue::prayerText(PrayerLanguage::English, *slot));
         device.endLine();
         device.endLine();
-        PrintWrapped(device, prayers.text(*slot));
+        printWrapped(device, Catalogue::prayerText(PrayerLanguage::Latin, *slot));
         device.endLine();
         device.endLine();
-        Catalogue::LoadPrayerTexts(prayers, PrayerLanguage::Spanish);
-        PrintWrapped(device, prayers.text(*slot));
+        printWrapped(device, Catalogue::prayerText(PrayerLanguage::Spanish, *slot));
     }
     device.endLine();
     device.endLine();
     device.printLine(kAmen);
-    const bool printed = device.endDocument();
-    // The language menu keeps marking the user's language, so the prayer slots must
-    // hold it again; an unknown code leaves them as they were.
-    prayers = before;
-    Catalogue::LoadPrayerTexts(prayers, restoreLanguage);
-    return printed;
+    return device.endDocument();
 }
 
-bool PrintAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
+bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
 {
     // Each heading is the prayer's display name.
     static constexpr std::array kSections = {
@@ -88,28 +78,28 @@ bool PrintAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
     device.setFontSize(12);
     headingFont(device);
     for (PrayerSlot slot : kSections) {
-        PrintHeading(device, Catalogue::displayName(slot));
+        printHeading(device, Catalogue::displayName(slot));
         device.setFontSize(10);
-        PrintWrapped(device, prayers.text(slot));
+        printWrapped(device, prayers.text(slot));
         device.endLine();
         device.printLine(kAmen);
         device.endLine();
         headingFont(device);
     }
-    PrintHeading(device, Catalogue::displayName(PrayerSlot::SignOfCross));
+    printHeading(device, Catalogue::displayName(PrayerSlot::SignOfCross));
     device.setFontSize(10);
-    PrintWrapped(device, prayers.SignOfCrossText);
+    printWrapped(device, prayers.signOfCross);
     device.endLine();
     device.printLine(kAmen);
     return device.endDocument();
 }
 
-bool PrintVerseDocument(PrintDevice &device, const QString &verse)
+bool printVerseDocument(PrintDevice &device, const QString &verse)
 {
     return printTitledText(device, QStringLiteral("Bible Verse"), verse);
 }
 
-bool PrintHelpDocument(PrintDevice &device, const QString &helpText)
+bool printHelpDocument(PrintDevice &device, const QString &helpText)
 {
     return printTitledText(device, QStringLiteral("Beadmere Help"), helpText);
 }

@@ -9,11 +9,9 @@ class PrintDevice;
 // The printed documents of the print commands, each ended with endDocument;
 // they return what endDocument returned.
 
-// shownPrayer is matched exactly against the loaded prayers; the prayer slots go
-// through all three languages while printing and hold restoreLanguage
-// afterwards.
-bool PrintCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, PrayerTexts &prayers,
-                                qint16 restoreLanguage);
-bool PrintAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers);
-bool PrintVerseDocument(PrintDevice &device, const QString &verse);
-bool PrintHelpDocument(PrintDevice &device, const QString &helpText);
+// The prayer on show in all three languages: shownPrayer is matched exactly
+// against the loaded prayers, and the one it equals is printed.
+bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, const PrayerTexts &loaded);
+bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers);
+bool printVerseDocument(PrintDevice &device, const QString &verse);
+bool printHelpDocument(PrintDevice &device, const QString &helpText);

@@ -64,7 +64,7 @@ void printBroken(PrintDevice &device, QStringView word, double limit)
 
 } // namespace
 
-SplitWord SplitFirstWord(const QString &text, const QString &separator)
+SplitWord splitFirstWord(const QString &text, const QString &separator)
 {
     const qsizetype at = text.indexOf(separator);
     if (at < 0)
@@ -72,7 +72,7 @@ SplitWord SplitFirstWord(const QString &text, const QString &separator)
     return {text.left(at), text.mid(at + 1)};
 }
 
-void PrintWrapped(PrintDevice &device, const QString &text)
+void printWrapped(PrintDevice &device, const QString &text)
 {
     // The font stays the same while the text prints, and so does the margin.
     const double limit = device.pageWidth() - device.textWidth(QStringLiteral("ZZZZZZZZ"));
@@ -99,7 +99,7 @@ void PrintWrapped(PrintDevice &device, const QString &text)
     }
 }
 
-void PrintHeading(PrintDevice &device, const QString &title)
+void printHeading(PrintDevice &device, const QString &title)
 {
     device.printLine(title);
     device.setLineWidth(5);

@@ -12,11 +12,11 @@ struct SplitWord
 
 // Cuts text at the first separator; the separator's first character is
 // dropped. Without a separator the whole text is the word.
-SplitWord SplitFirstWord(const QString &text, const QString &separator);
+SplitWord splitFirstWord(const QString &text, const QString &separator);
 
 // Word-wrapped from the current position; every word goes out with one blank
 // in front of it, and the position is left behind the last word.
-void PrintWrapped(PrintDevice &device, const QString &text);
+void printWrapped(PrintDevice &device, const QString &text);
 
 // The title on a line of its own with a rule under it; bold is off afterwards.
-void PrintHeading(PrintDevice &device, const QString &title);
+void printHeading(PrintDevice &device, const QString &title);

@@ -1,9 +1,17 @@
 #include "catalogue.h"
 
-#include <QStringList>
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
+
+// The prayers are the same words in any language of the windows; the names,
+// titles and captions around them are the program's own and are translated.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Catalogue", text);
+}
 
 // The texts are compared exactly when the current prayer is printed, so every
 // blank in them, the trailing ones included, is part of the text.
@@ -36,48 +44,89 @@ const PrayerTexts kSpanish = {
     QStringLiteral("Dios te salve, Reina y Madre de misericordia, vida, dulzura y esperanza nuestra, Dios te salve. A ti clamamos los desterrados hijos de Eva. A ti suspiramos gimiendo y llorando en este valle de lágrimas. Ea, pues, Señora, abogada nuestra: vuelve a nosotros esos tus ojos misericordiosos. Y después de este destierro, muéstranos a Jesús, fruto bendito de tu vientre. Oh clemente, oh piadosa, oh dulce Virgen María. Ruega por nosotros, Santa Madre de Dios, para que seamos dignos de las promesas de Cristo. "),
     QStringLiteral("En el nombre del Padre, y del Hijo, y del Espíritu Santo."),
 };
-const std::array<MysterySetInfo, 3> kSets = {{
-    {1, QStringLiteral("joyful"), QStringLiteral("Joyful Mysteries"), QStringLiteral("Joyful")},
-    {2, QStringLiteral("sorrowful"), QStringLiteral("Sorrowful Mysteries"), QStringLiteral("Sorrowful")},
-    {3, QStringLiteral("glorious"), QStringLiteral("Glorious Mysteries"), QStringLiteral("Glorious")},
+
+struct SetRow
+{
+    MysterySet set;
+    const char *tag;
+    const char *frameCaption;
+    const char *chooserWord;
+    int verseOffset;
+    std::array<std::pair<const char *, const char *>, 5> mysteries;
+};
+
+const std::array<SetRow, 3> kSets = {{
+    {MysterySet::Joyful, "joyful", QT_TRANSLATE_NOOP("Catalogue", "Joyful Mysteries"),
+     QT_TRANSLATE_NOOP("Catalogue", "Joyful"), 2,
+     {{
+         {QT_TRANSLATE_NOOP("Catalogue", "The Annunciation"), "imgAnnunciation"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Visitation"), "imgVisitation"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Nativity"), "imgNativity"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Presentation"), "imgPresentation"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Finding in the Temple"), "imgFinding"},
+     }}},
+    {MysterySet::Sorrowful, "sorrowful", QT_TRANSLATE_NOOP("Catalogue", "Sorrowful Mysteries"),
+     QT_TRANSLATE_NOOP("Catalogue", "Sorrowful"), 70,
+     {{
+         {QT_TRANSLATE_NOOP("Catalogue", "The Agony in the Garden"), "imgAgony"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Scourging at the Pillar"), "imgScourging"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Crowning with Thorns"), "imgCrowning"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Carrying of the Cross"), "imgCarrying"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Crucifixion"), "imgCrucifixion"},
+     }}},
+    {MysterySet::Glorious, "glorious", QT_TRANSLATE_NOOP("Catalogue", "Glorious Mysteries"),
+     QT_TRANSLATE_NOOP("Catalogue", "Glorious"), 138,
+     {{
+         {QT_TRANSLATE_NOOP("Catalogue", "The Resurrection"), "imgResurrection"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Ascension"), "imgAscension"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Descent of the Holy Spirit"), "imgHolyspirit"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Assumption of Mary"), "imgAssumption"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Coronation of Mary"), "imgCoronation"},
+     }}},
 }};
 
-const std::array<std::array<MysteryInfo, 5>, 3> kMysteries = {{
-    {{
-        {QStringLiteral("The Annunciation"), QStringLiteral("imgAnnunciation")},
-        {QStringLiteral("The Visitation"), QStringLiteral("imgVisitation")},
-        {QStringLiteral("The Nativity"), QStringLiteral("imgNativity")},
-        {QStringLiteral("The Presentation"), QStringLiteral("imgPresentation")},
-        {QStringLiteral("The Finding in the Temple"), QStringLiteral("imgFinding")},
-    }},
-    {{
-        {QStringLiteral("The Agony in the Garden"), QStringLiteral("imgAgony")},
-        {QStringLiteral("The Scourging at the Pillar"), QStringLiteral("imgScourging")},
-        {QStringLiteral("The Crowning with Thorns"), QStringLiteral("imgCrowning")},
-        {QStringLiteral("The Carrying of the Cross"), QStringLiteral("imgCarrying")},
-        {QStringLiteral("The Crucifixion"), QStringLiteral("imgCrucifixion")},
-    }},
-    {{
-        {QStringLiteral("The Resurrection"), QStringLiteral("imgResurrection")},
-        {QStringLiteral("The Ascension"), QStringLiteral("imgAscension")},
-        {QStringLiteral("The Descent of the Holy Spirit"), QStringLiteral("imgHolyspirit")},
-        {QStringLiteral("The Assumption of Mary"), QStringLiteral("imgAssumption")},
-        {QStringLiteral("The Coronation of Mary"), QStringLiteral("imgCoronation")},
-    }},
-}};
+struct Set
+{
+    MysterySetInfo info;
+    std::array<MysteryInfo, 5> mysteries;
+};
 
-const PrayerTexts *textsOf(qint16 language)
+const std::array<Set, kSets.size()> &sets()
+{
+    static const std::array<Set, kSets.size()> built = [] {
+        std::array<Set, kSets.size()> result;
+        for (std::size_t i = 0; i < kSets.size(); ++i) {
+            const SetRow &row = kSets[i];
+            result[i].info = {row.set, QString::fromLatin1(row.tag), tr(row.frameCaption), tr(row.chooserWord),
+                              row.verseOffset};
+            for (std::size_t d = 0; d < row.mysteries.size(); ++d)
+                result[i].mysteries[d] = {tr(row.mysteries[d].first), QString::fromLatin1(row.mysteries[d].second)};
+        }
+        return result;
+    }();
+    return built;
+}
+
+const Set *setOf(MysterySet set)
+{
+    for (const Set &each : sets()) {
+        if (each.info.set == set)
+            return &each;
+    }
+    return nullptr;
+}
+
+const PrayerTexts &textsOf(PrayerLanguage language)
 {
     switch (language) {
-    case PrayerLanguage::English:
-        return &kEnglish;
     case PrayerLanguage::Latin:
-        return &kLatin;
+        return kLatin;
     case PrayerLanguage::Spanish:
-        return &kSpanish;
-    default:
-        return nullptr;
+        return kSpanish;
+    case PrayerLanguage::English:
+        break;
     }
+    return kEnglish;
 }
 
 } // namespace
@@ -86,89 +135,123 @@ const QString &PrayerTexts::text(PrayerSlot slot) const
 {
     switch (slot) {
     case PrayerSlot::HailMary:
-        return HailMaryText;
+        return hailMary;
     case PrayerSlot::Creed:
-        return CreedText;
+        return creed;
     case PrayerSlot::OurFather:
-        return OurFatherText;
+        return ourFather;
     case PrayerSlot::GloryBe:
-        return GloryBeText;
+        return gloryBe;
     case PrayerSlot::Fatima:
-        return FatimaText;
+        return fatima;
     case PrayerSlot::HolyQueen:
-        return HolyQueenText;
+        return holyQueen;
     case PrayerSlot::SignOfCross:
         break;
     }
-    return SignOfCrossText;
+    return signOfCross;
 }
 
 namespace Catalogue {
 
-void LoadPrayerTexts(PrayerTexts &slots, qint16 language)
+PrayerTexts prayerTexts(PrayerLanguage language)
 {
-    if (const PrayerTexts *texts = textsOf(language))
-        slots = *texts;
+    return textsOf(language);
+}
+
+QString prayerText(PrayerLanguage language, PrayerSlot slot)
+{
+    return textsOf(language).text(slot);
 }
 
 QString displayName(PrayerSlot slot)
 {
     switch (slot) {
     case PrayerSlot::HailMary:
-        return QStringLiteral("Hail Mary");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Hail Mary"));
     case PrayerSlot::Creed:
-        return QStringLiteral("Apostles' Creed");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Apostles' Creed"));
     case PrayerSlot::OurFather:
-        return QStringLiteral("Our Father");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Our Father"));
     case PrayerSlot::GloryBe:
-        return QStringLiteral("Glory Be");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Glory Be"));
     case PrayerSlot::Fatima:
-        return QStringLiteral("Fatima Prayer");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Fatima Prayer"));
     case PrayerSlot::HolyQueen:
-        return QStringLiteral("Hail Holy Queen");
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "Hail Holy Queen"));
     case PrayerSlot::SignOfCross:
         break;
     }
-    return QStringLiteral("Sign of the Cross");
+    return tr(QT_TRANSLATE_NOOP("Catalogue", "Sign of the Cross"));
 }
 
-QString prayerText(qint16 language, PrayerSlot slot)
+const QList<PrayerSlot> &prayerSlots()
 {
-    const PrayerTexts *texts = textsOf(language);
-    return texts ? texts->text(slot) : QString();
+    static const QList<PrayerSlot> slots = {PrayerSlot::HailMary, PrayerSlot::Creed,     PrayerSlot::OurFather,
+                                            PrayerSlot::GloryBe,  PrayerSlot::Fatima,    PrayerSlot::HolyQueen,
+                                            PrayerSlot::SignOfCross};
+    return slots;
 }
 
-const MysterySetInfo *mysterySet(qint16 code)
+const QList<PrayerLanguage> &languages()
 {
-    if (code < 1 || code > 3)
-        return nullptr;
-    return &kSets[code - 1];
+    static const QList<PrayerLanguage> all = {PrayerLanguage::English, PrayerLanguage::Latin, PrayerLanguage::Spanish};
+    return all;
+}
+
+const QList<MysterySet> &mysterySets()
+{
+    static const QList<MysterySet> all = [] {
+        QList<MysterySet> result;
+        for (const SetRow &row : kSets)
+            result << row.set;
+        return result;
+    }();
+    return all;
+}
+
+const MysterySetInfo *mysterySet(MysterySet set)
+{
+    const Set *found = setOf(set);
+    return found ? &found->info : nullptr;
 }
 
 const MysterySetInfo *mysterySetByTag(const QString &tag)
 {
-    for (const MysterySetInfo &set : kSets) {
-        if (set.tag == tag)
-            return &set;
+    for (const Set &each : sets()) {
+        if (each.info.tag == tag)
+            return &each.info;
     }
     return nullptr;
 }
 
-const MysteryInfo *mystery(qint16 set, qint16 decade)
+const MysteryInfo *mystery(MysterySet set, int decade)
 {
-    if (set < 1 || set > 3 || decade < 1 || decade > 5)
+    const Set *found = setOf(set);
+    if (!found || decade < 1 || decade > int(found->mysteries.size()))
         return nullptr;
-    return &kMysteries[set - 1][decade - 1];
+    return &found->mysteries[std::size_t(decade - 1)];
 }
 
 QStringList pictureControls()
 {
     QStringList names;
-    for (const auto &set : kMysteries) {
-        for (const MysteryInfo &m : set)
+    for (const Set &each : sets()) {
+        for (const MysteryInfo &m : each.mysteries)
             names << m.pictureControl;
     }
     return names;
+}
+
+QString titleOfPicture(const QString &pictureControl)
+{
+    for (const Set &each : sets()) {
+        for (const MysteryInfo &m : each.mysteries) {
+            if (m.pictureControl == pictureControl)
+                return m.title;
+        }
+    }
+    return QString();
 }
 
 } // namespace Catalogue

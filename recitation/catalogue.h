@@ -1,29 +1,28 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QtGlobal>
+#include <QStringList>
 
-// Fixed texts of the recitation: the seven prayers in three languages and
-// the three sets of mysteries.
+// The fixed texts of the recitation: the seven prayers in three languages,
+// their names, and the sets of mysteries.
+
+enum class PrayerLanguage { English = 1, Latin = 2, Spanish = 3 };
 
 enum class PrayerSlot { HailMary, Creed, OurFather, GloryBe, Fatima, HolyQueen, SignOfCross };
 
-// Codes of the prayer language, as the language menu passes them.
-namespace PrayerLanguage {
-constexpr qint16 English = 1;
-constexpr qint16 Latin = 2;
-constexpr qint16 Spanish = 3;
-}
+enum class MysterySet { None = 0, Joyful = 1, Sorrowful = 2, Glorious = 3 };
 
+// The seven prayer texts of one language, as the recitation holds them.
 struct PrayerTexts
 {
-    QString HailMaryText;
-    QString CreedText;
-    QString OurFatherText;
-    QString GloryBeText;
-    QString FatimaText;
-    QString HolyQueenText;
-    QString SignOfCrossText;
+    QString hailMary;
+    QString creed;
+    QString ourFather;
+    QString gloryBe;
+    QString fatima;
+    QString holyQueen;
+    QString signOfCross;
 
     const QString &text(PrayerSlot slot) const;
     bool operator==(const PrayerTexts &) const = default;
@@ -32,33 +31,42 @@ struct PrayerTexts
 struct MysteryInfo
 {
     QString title;
+    // The object name of the picture control that shows it.
     QString pictureControl;
 };
 
 struct MysterySetInfo
 {
-    qint16 code;
+    MysterySet set;
+    // How the chooser hands the set to the main window.
     QString tag;
     QString frameCaption;
     QString chooserWord;
+    // Lines of a verse module before the set's first verse.
+    int verseOffset;
 };
 
 namespace Catalogue {
 
-// Fills all seven slots with one language; any other code leaves them as they were.
-void LoadPrayerTexts(PrayerTexts &slots, qint16 language);
-
+// All seven texts of one language.
+PrayerTexts prayerTexts(PrayerLanguage language);
+QString prayerText(PrayerLanguage language, PrayerSlot slot);
+// The prayer's English name, whatever the language of its text.
 QString displayName(PrayerSlot slot);
-QString prayerText(qint16 language, PrayerSlot slot);
+const QList<PrayerSlot> &prayerSlots();
+const QList<PrayerLanguage> &languages();
 
-// Sets 1 to 3; nullptr for any other code.
-const MysterySetInfo *mysterySet(qint16 code);
-// Set whose tag equals tag exactly; nullptr when none does.
+// Every set that can be prayed, in their order.
+const QList<MysterySet> &mysterySets();
+// Null for MysterySet::None.
+const MysterySetInfo *mysterySet(MysterySet set);
+// The set whose tag equals tag exactly; null when none does.
 const MysterySetInfo *mysterySetByTag(const QString &tag);
-// Decades 1 to 5 of sets 1 to 3; nullptr otherwise.
-const MysteryInfo *mystery(qint16 set, qint16 decade);
-
-// The fifteen picture controls, set by set, decade by decade.
+// Decades 1 to 5 of a set; null otherwise.
+const MysteryInfo *mystery(MysterySet set, int decade);
+// Every mystery picture, set by set, decade by decade.
 QStringList pictureControls();
+// The title of the mystery a picture control shows.
+QString titleOfPicture(const QString &pictureControl);
 
 } // namespace Catalogue

@@ -3,7 +3,14 @@
 #include "recitationdisplay.h"
 #include "verses/versemodule.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Sequencer", text);
+}
 
 QString beadName(int n)
 {
@@ -23,56 +30,41 @@ Sequencer::Sequencer(RecitationDisplay &display, VerseModule &module)
 {
 }
 
-QString Sequencer::defaultModulePath() const
+void Sequencer::startRecitation(MysterySet set)
 {
-    return m_state.AppDir + QStringLiteral("default.bsm");
-}
-
-void Sequencer::StartRecitation(const QString &appDir, const QString &tag,
-                                const std::function<void()> &closeChooser)
-{
-    m_state.VersesShown = 0;
-    m_state.VerseShown = 0;
-    m_state.StepCount = -8;
-    m_state.Phase = 0;
-    m_state.Decade = 1;
-    m_state.ClosingStep = 0;
-    m_state.BeadStep = -8;
-
-    m_state.AppDir = appDir;
-    if (!m_state.AppDir.endsWith(QLatin1Char('/')))
-        m_state.AppDir += QLatin1Char('/');
-
-    // A missing default module is not fatal: the prayers go on without
-    // verses, and the caller tells the user why from the module's error.
-    m_module.OpenVerseModule(defaultModulePath());
-
-    if (m_state.ChoiceTaken != 5) {
-        if (const MysterySetInfo *set = Catalogue::mysterySetByTag(tag)) {
-            m_state.MysterySet = set->code;
-            m_display.setCaption(QStringLiteral("Frame2"), set->frameCaption);
-            m_module.SkipLines(VerseModule::setOffset(set->code));
-        }
-        if (closeChooser)
-            closeChooser();
-        m_state.ChoiceTaken = 5;
+    m_record = Record();
+    if (const MysterySetInfo *info = Catalogue::mysterySet(set)) {
+        m_record.set = set;
+        setCaption(QStringLiteral("Frame2"), info->frameCaption);
+        m_module.skipLines(info->verseOffset);
     }
-
-    Catalogue::LoadPrayerTexts(m_state.prayers, PrayerLanguage::English);
+    m_record.prayers = Catalogue::prayerTexts(PrayerLanguage::English);
 }
 
-Sequencer::StepResult Sequencer::AdvanceStep()
+void Sequencer::setLanguage(PrayerLanguage language)
 {
-    m_display.setCaption(QStringLiteral("Command1"), QStringLiteral("&Amen"));
-    ++m_state.StepCount;
+    m_record.language = language;
+    m_record.prayers = Catalogue::prayerTexts(language);
+}
 
-    if (m_state.Phase == 5) {
-        const qint16 m = m_state.ClosingStep;
-        ++m_state.ClosingStep;
+void Sequencer::repositionVerses()
+{
+    const MysterySetInfo *info = Catalogue::mysterySet(m_record.set);
+    m_module.repositionVerseModule(info ? info->verseOffset : 0, m_record.versesShown);
+}
+
+Sequencer::StepResult Sequencer::advanceStep()
+{
+    setCaption(QStringLiteral("Command1"), tr("&Amen"));
+    ++m_record.stepCount;
+
+    if (m_record.phase == 5) {
+        const qint16 m = m_record.closingStep;
+        ++m_record.closingStep;
         if (m == 0) {
             unlight(beadName(10));
             light(beadName(0));
-            m_display.setCaption(QStringLiteral("lblmystery"), QString());
+            setCaption(QStringLiteral("lblmystery"), QString());
             showPrayer(PrayerSlot::HolyQueen);
         } else if (m == 1) {
             showPrayer(PrayerSlot::SignOfCross);
@@ -80,16 +72,15 @@ Sequencer::StepResult Sequencer::AdvanceStep()
             return StepResult::EndProgram;
         }
     } else {
-        const qint16 s = m_state.BeadStep;
-        ++m_state.BeadStep;
+        const qint16 s = m_record.beadStep;
+        ++m_record.beadStep;
         actOnBeadStep(s);
     }
 
-    if (m_state.MysterySet >= 1 && m_state.MysterySet <= 3 && m_state.StepCount >= 0) {
-        m_display.setVisible(QStringLiteral("imgGuadalupe"), false);
-        m_state.VerseShown = 1;
-        ++m_state.VersesShown;
-        m_display.setCaption(QStringLiteral("lblExtra"), m_module.ReadNextVerse());
+    if (m_record.set != MysterySet::None && m_record.stepCount >= 0) {
+        setVisible(QStringLiteral("imgGuadalupe"), false);
+        ++m_record.versesShown;
+        setCaption(QStringLiteral("lblExtra"), m_module.readNextVerse());
     }
     return StepResult::Continue;
 }
@@ -122,8 +113,8 @@ void Sequencer::actOnBeadStep(qint16 s)
         break;
     }
     case -2:
-        m_display.setVisible(QStringLiteral("frameintro"), false);
-        m_display.setVisible(QStringLiteral("framedecade"), true);
+        setVisible(QStringLiteral("frameintro"), false);
+        setVisible(QStringLiteral("framedecade"), true);
         light(beadName(0));
         showPrayer(PrayerSlot::GloryBe);
         break;
@@ -145,9 +136,9 @@ void Sequencer::actOnBeadStep(qint16 s)
     case 11:
         light(beadName(0));
         showPrayer(PrayerSlot::Fatima);
-        m_state.BeadStep = -1;
-        if (m_state.Decade++ == 5)
-            m_state.Phase = 5;
+        m_record.beadStep = -1;
+        if (m_record.decade++ == 5)
+            m_record.phase = 5;
         break;
     default:
         if (s >= 1 && s <= 9) {
@@ -161,22 +152,19 @@ void Sequencer::actOnBeadStep(qint16 s)
 
 void Sequencer::announceMystery()
 {
-    const qint16 set = m_state.MysterySet;
-    const qint16 decade = m_state.Decade;
-    if (const MysteryInfo *mystery = Catalogue::mystery(set, decade)) {
-        m_display.setCaption(QStringLiteral("lblmystery"), mystery->title);
+    const qint16 decade = m_record.decade;
+    if (const MysteryInfo *mystery = Catalogue::mystery(m_record.set, decade)) {
+        setCaption(QStringLiteral("lblmystery"), mystery->title);
         if (decade >= 2)
-            m_display.setVisible(Catalogue::mystery(set, decade - 1)->pictureControl, false);
-        m_display.setVisible(mystery->pictureControl, true);
+            setVisible(Catalogue::mystery(m_record.set, decade - 1)->pictureControl, false);
+        setVisible(mystery->pictureControl, true);
     }
     showPrayer(PrayerSlot::OurFather);
 
     // The number is written as a non-negative number is converted to text,
     // with a leading blank: "Decade  1".
-    m_display.setCaption(QStringLiteral("framedecade"),
-                         QStringLiteral("Decade ")
-                             + (decade >= 0 ? QStringLiteral(" ") : QString())
-                             + QString::number(decade));
+    setCaption(QStringLiteral("framedecade"),
+               tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade)));
 
     if (decade == 1) {
         unlight(QStringLiteral("dec0c"));
@@ -191,9 +179,23 @@ void Sequencer::announceMystery()
 
 void Sequencer::showPrayer(PrayerSlot slot, bool withName)
 {
-    m_display.setCaption(QStringLiteral("lblprayer"), m_state.prayers.text(slot));
+    setCaption(QStringLiteral("lblprayer"), m_record.prayers.text(slot));
     if (withName)
-        m_display.setCaption(QStringLiteral("lblprayerid"), Catalogue::displayName(slot));
+        setCaption(QStringLiteral("lblprayerid"), Catalogue::displayName(slot));
+}
+
+void Sequencer::setCaption(const QString &control, const QString &caption)
+{
+    if (control == QLatin1String("lblprayer"))
+        m_shownPrayer = caption;
+    else if (control == QLatin1String("lblExtra"))
+        m_shownVerse = caption;
+    m_display.setCaption(control, caption);
+}
+
+void Sequencer::setVisible(const QString &control, bool visible)
+{
+    m_display.setVisible(control, visible);
 }
 
 void Sequencer::light(const QString &control)
@@ -204,4 +206,58 @@ void Sequencer::light(const QString &control)
 void Sequencer::unlight(const QString &control)
 {
     m_display.setLit(control, false);
+}
+
+Place Sequencer::place() const
+{
+    Place place;
+    place.presses = m_record.stepCount + 8;
+    place.set = m_record.set;
+    place.language = m_record.language;
+    place.versesShown = m_record.versesShown;
+    if (place.presses <= 0)
+        return place;
+
+    const auto at = [&](Stage stage, int decade, PrayerSlot prayer, int bead = 0, int beads = 0) {
+        place.stage = stage;
+        place.decade = decade;
+        place.prayer = prayer;
+        place.bead = bead;
+        place.beads = beads;
+        return place;
+    };
+    if (m_record.phase == 5) {
+        // The last Fatima Prayer moves the record to the closing before the
+        // closing prayers are shown.
+        if (m_record.closingStep == 0)
+            return at(Stage::Decade, 5, PrayerSlot::Fatima);
+        return at(Stage::Closing, 5, m_record.closingStep == 1 ? PrayerSlot::HolyQueen : PrayerSlot::SignOfCross);
+    }
+
+    // beadStep already names the next press; the Fatima Prayer sets it back
+    // to -1 and counts the decade on.
+    const int shown = m_record.beadStep - 1;
+    const int decade = m_record.decade;
+    switch (shown) {
+    case -8:
+        return at(Stage::Introduction, 0, PrayerSlot::SignOfCross);
+    case -7:
+        return at(Stage::Introduction, 0, PrayerSlot::Creed);
+    case -6:
+        return at(Stage::Introduction, 0, PrayerSlot::OurFather);
+    case -5:
+    case -4:
+    case -3:
+        return at(Stage::Introduction, 0, PrayerSlot::HailMary, shown + 6, 3);
+    case -2:
+        if (decade >= 2)
+            return at(Stage::Decade, decade - 1, PrayerSlot::Fatima);
+        return at(Stage::Introduction, 0, PrayerSlot::GloryBe);
+    case -1:
+        return at(Stage::Decade, decade, PrayerSlot::OurFather);
+    case 10:
+        return at(Stage::Decade, decade, PrayerSlot::GloryBe);
+    default:
+        return at(Stage::Decade, decade, PrayerSlot::HailMary, shown + 1, 10);
+    }
 }

@@ -1,32 +1,17 @@
 #pragma once
 
 #include "catalogue.h"
+#include "place.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 class RecitationDisplay;
 class VerseModule;
 
-// The recitation record of the main window, in the order it declares it.
-struct RecitationState
-{
-    qint16 VersesShown = 0;
-    qint16 StepCount = -8;
-    QString AppDir;
-    qint16 ViewHeight = 0;
-    qint16 ClosingStep = 0;
-    qint16 Phase = 0;
-    qint16 VerseShown = 0;
-    qint16 ChoiceTaken = 0;
-    qint16 MysterySet = 0;
-    qint16 Decade = 1;
-    qint16 BeadStep = -8;
-    PrayerTexts prayers;
-};
-
 // Turns each press of the step button into the next prayer on the display.
+// It owns the recitation record and writes the named display properties;
+// others read the place and change it only through its methods.
 class Sequencer
 {
 public:
@@ -34,27 +19,54 @@ public:
 
     Sequencer(RecitationDisplay &display, VerseModule &module);
 
-    // Runs once, when the main window loads. tag is the chooser's Tag;
-    // closeChooser is called once the choice has been taken over.
-    void StartRecitation(const QString &appDir, const QString &tag,
-                         const std::function<void()> &closeChooser = {});
-    // EndProgram means: end the program at once; nothing else of this
-    // press has run and nothing more may.
-    StepResult AdvanceStep();
+    // Runs once, when the main window loads, with the module positioned
+    // before its first line: takes over the chosen set (None prays without
+    // mysteries and verses) and loads the English prayers.
+    void startRecitation(MysterySet set);
+    // EndProgram means: end the program at once; nothing else of this press
+    // has run and nothing more may.
+    StepResult advanceStep();
 
-    RecitationState &state() { return m_state; }
-    const RecitationState &state() const { return m_state; }
-    // The default module's path, as StartRecitation opened it.
-    QString defaultModulePath() const;
+    // Loads the prayers of language; they show at the next press that
+    // writes a prayer.
+    void setLanguage(PrayerLanguage language);
+    // After a switch of verse module: skips to the same place in the new one.
+    void repositionVerses();
+
+    Place place() const;
+    const PrayerTexts &prayers() const { return m_record.prayers; }
+    // What the prayer and the verse labels show now.
+    QString shownPrayer() const { return m_shownPrayer; }
+    QString shownVerse() const { return m_shownVerse; }
 
 private:
+    // The recitation record. Its counters are 16 bits wide and count as the
+    // step table of the rosary does: stepCount from -8, beadStep from -8 in
+    // the introduction and from -1 in each decade, phase 5 in the closing.
+    struct Record
+    {
+        qint16 versesShown = 0;
+        qint16 stepCount = -8;
+        qint16 closingStep = 0;
+        qint16 phase = 0;
+        qint16 decade = 1;
+        qint16 beadStep = -8;
+        MysterySet set = MysterySet::None;
+        PrayerLanguage language = PrayerLanguage::English;
+        PrayerTexts prayers;
+    };
+
     void actOnBeadStep(qint16 s);
     void announceMystery();
     void showPrayer(PrayerSlot slot, bool withName = true);
+    void setCaption(const QString &control, const QString &caption);
+    void setVisible(const QString &control, bool visible);
     void light(const QString &control);
     void unlight(const QString &control);
 
     RecitationDisplay &m_display;
     VerseModule &m_module;
-    RecitationState m_state;
+    Record m_record;
+    QString m_shownPrayer;
+    QString m_shownVerse;
 };

@@ -14,8 +14,8 @@ inline bool writeNumberedModule(const QString &path, int lines, const QByteArray
     return true;
 }
 
-// The bytes of such a module, 205 lines.
-inline QByteArray writeModuleBytes(const QByteArray &tag, int lines = 205)
+// The bytes of such a module.
+inline QByteArray numberedModuleBytes(const QByteArray &tag, int lines = 205)
 {
     QByteArray bytes;
     for (int n = 1; n <= lines; ++n)

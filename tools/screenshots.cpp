@@ -9,7 +9,9 @@
 #include "mainwindow/mainwindow.h"
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/uifonts.h"
+#include "mainwindow/viewcommands.h"
+#include "verses/versemodule.h"
+#include "widgets/uifonts.h"
 #include "tools/palettes.h"
 #include "printing/printcommands.h"
 
@@ -20,6 +22,19 @@
 #include <cstdio>
 
 namespace {
+
+// The main window as the program makes it, its recitation of tag loaded and
+// its slides taking no time.
+std::unique_ptr<MainWindow> mainWindow(PrinterSystem &printers, const QString &moduleDir, const QString &tag)
+{
+    const QString path = QDir(moduleDir).filePath(QStringLiteral("default.bsm"));
+    auto verses = std::make_unique<VerseModule>();
+    verses->openVerseModule(path);
+    auto window = std::make_unique<MainWindow>(printers, std::move(verses), path);
+    window->viewCommands().setSlideDuration(0);
+    window->load(tag);
+    return window;
+}
 
 bool save(QWidget *widget, const QString &path)
 {
@@ -55,24 +70,22 @@ int main(int argc, char *argv[])
     };
     bool ok = true;
     for (const Shot &shot : shots) {
-        MainWindow window(printers);
-        window.load(moduleDir, QString::fromLatin1(shot.tag));
-        window.show();
+        const auto window = mainWindow(printers, moduleDir, QString::fromLatin1(shot.tag));
+        window->show();
         for (int i = 0; i < shot.presses; ++i)
-            window.view()->stepButton()->click();
+            window->view()->stepButton()->click();
         QCoreApplication::processEvents();
-        ok = save(&window, QDir(outDir).filePath(QString::fromLatin1(shot.name))) && ok;
+        ok = save(window.get(), QDir(outDir).filePath(QString::fromLatin1(shot.name))) && ok;
     }
 
     {
-        MainWindow window(printers);
-        window.load(moduleDir, QStringLiteral("glorious"));
-        window.show();
+        const auto window = mainWindow(printers, moduleDir, QStringLiteral("glorious"));
+        window->show();
         for (int i = 0; i < 30; ++i)
-            window.view()->stepButton()->click();
-        window.menuItem(QStringLiteral("mnuSmall"))->trigger();
+            window->view()->stepButton()->click();
+        window->menuItem(QStringLiteral("mnuSmall"))->trigger();
         QCoreApplication::processEvents();
-        ok = save(&window, QDir(outDir).filePath(QStringLiteral("main-small-view.png"))) && ok;
+        ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-small-view.png"))) && ok;
     }
 
     // A Wednesday, so the chooser shows a choice already made.

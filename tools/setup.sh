@@ -1,27 +1,28 @@
-# Shared by ./run and ./test: installs the Debian packages Beadmere needs
-# when any is missing, then configures and builds into the given folder.
-# Sourced, not run: beadmere_setup BUILD_DIR [cmake options...]
+# Shared by ./run, ./test, bench/run and fuzz/run: the Debian packages
+# Beadmere needs, installed when any is missing, and the build.
+# Sourced, not run.
 
 BEADMERE_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libcups2-dev cups-daemon cups-client
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libcups2-dev
     fonts-freefont-ttf fonts-liberation fonts-dejavu-core
-    poppler-utils
+    cups-daemon cups-client poppler-utils
     xvfb dbus dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
 )
 
 beadmere_missing_packages() {
     local pkg status
-    for pkg in "${BEADMERE_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
         [ "$status" = installed ] || echo "$pkg"
     done
 }
 
+# beadmere_install_packages [EXTRA...]: the packages above and any extra ones.
 beadmere_install_packages() {
     local missing
-    missing=$(beadmere_missing_packages)
+    missing=$(beadmere_missing_packages "${BEADMERE_PACKAGES[@]}" "$@")
     [ -z "$missing" ] && return 0
     echo "Installing missing packages:" $missing
     local sudo=()
@@ -34,6 +35,7 @@ beadmere_install_packages() {
     "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing || return 1
 }
 
+# beadmere_build BUILD_DIR [CMAKE_OPTION...]
 beadmere_build() {
     local build_dir=$1
     shift

@@ -31,21 +31,7 @@ VerseModule::VerseModule(QObject *parent)
 
 VerseModule::~VerseModule() = default;
 
-int VerseModule::setOffset(qint16 set)
-{
-    switch (set) {
-    case 1:
-        return 2;
-    case 2:
-        return 70;
-    case 3:
-        return 138;
-    default:
-        return 0;
-    }
-}
-
-bool VerseModule::OpenVerseModule(const QString &path)
+bool VerseModule::openVerseModule(const QString &path)
 {
     // A typed path is a file on disk and nothing else: a leading colon would
     // otherwise name one of the program's own resources.
@@ -209,7 +195,7 @@ bool VerseModule::readLine(QByteArray *line)
     return any;
 }
 
-void VerseModule::SkipLines(int count)
+void VerseModule::skipLines(int count)
 {
     for (int i = 0; i < count; ++i) {
         if (!readLine(nullptr))
@@ -217,7 +203,7 @@ void VerseModule::SkipLines(int count)
     }
 }
 
-QString VerseModule::ReadNextVerse()
+QString VerseModule::readNextVerse()
 {
     QByteArray line;
     if (!readLine(&line))
@@ -234,10 +220,10 @@ QString VerseModule::ReadNextVerse()
     return decode(line);
 }
 
-void VerseModule::RepositionVerseModule(qint16 set, int count)
+void VerseModule::repositionVerseModule(int setOffset, int count)
 {
-    SkipLines(setOffset(set));
-    SkipLines(count);
+    skipLines(setOffset);
+    skipLines(count);
 }
 
 QString VerseModule::decode(const QByteArray &bytes) const

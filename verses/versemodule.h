@@ -28,29 +28,26 @@ public:
     explicit VerseModule(QObject *parent = nullptr);
     ~VerseModule() override;
 
-    // Lines skipped before the first verse of a set (sets 1 to 3; 0 otherwise).
-    static int setOffset(qint16 set);
-
     // Opens path for reading, positioned before line 1. Never waits for a
     // writer or a device: anything but a regular file is refused. The module
     // that was open stays open, at its place, unless the new file opened.
-    bool OpenVerseModule(const QString &path);
+    bool openVerseModule(const QString &path);
     // The same over an open device, named path; for devices that are not files.
     bool openDevice(std::unique_ptr<QIODevice> device, const QString &path);
     void close();
     bool isOpen() const;
 
     // Reads and drops count lines, each in full.
-    void SkipLines(int count);
+    void skipLines(int count);
     // The next line, or the empty text once the module has no line left
     // (or none is open).
-    QString ReadNextVerse();
-    // Skips the set offset of set and then count lines, so that the next
-    // ReadNextVerse gives verse count + 1 of the set.
-    void RepositionVerseModule(qint16 set, int count);
+    QString readNextVerse();
+    // Skips a set's offset, the lines before its first verse, and then count
+    // lines, so that the next readNextVerse gives verse count + 1 of the set.
+    void repositionVerseModule(int setOffset, int count);
 
     QString path() const;
-    // Why the last OpenVerseModule failed, or why reading stopped.
+    // Why the last openVerseModule failed, or why reading stopped.
     QString errorString() const;
 
 Q_SIGNALS:

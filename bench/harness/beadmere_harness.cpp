@@ -9,9 +9,9 @@
 #include "chooser/titlebox.h"
 #include "harness/benchapp.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/programexit.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/startup.h"
+#include "app/modulelocation.h"
+#include "app/session.h"
 #include "printing/printdocuments.h"
 #include "printing/cupsprintersystem.h"
 #include "printing/pdfprintdevice.h"
@@ -113,8 +113,7 @@ QJsonObject measureSlide(QWidget *window, QAction *item)
 
 QJsonArray printAllPrayers(const QString &pdfPath, int times)
 {
-    PrayerTexts prayers;
-    Catalogue::LoadPrayerTexts(prayers, PrayerLanguage::English);
+    const PrayerTexts prayers = Catalogue::prayerTexts(PrayerLanguage::English);
     QJsonArray runs;
     for (int i = 0; i < times; ++i) {
         const qint64 t0 = Bench::nowNs();
@@ -122,7 +121,7 @@ QJsonArray printAllPrayers(const QString &pdfPath, int times)
         bool printed = file.open(QIODevice::WriteOnly);
         if (printed) {
             PdfPrintDevice device(&file, PdfPrintDevice::defaultPage(), QStringLiteral("Beadmere"));
-            printed = PrintAllPrayersDocument(device, prayers);
+            printed = printAllPrayersDocument(device, prayers);
         }
         const qint64 t1 = Bench::nowNs();
         runs.append(printed ? ms(t1 - t0) : -1.0);
@@ -167,9 +166,9 @@ QJsonObject readLargestModule(const QString &path)
     const double peakBefore = double(Bench::peakResidentKb());
     const qint64 t0 = Bench::nowNs();
     VerseModule module;
-    const bool opened = module.OpenVerseModule(path);
-    module.RepositionVerseModule(1, 0);
-    const QString verse = module.ReadNextVerse();
+    const bool opened = module.openVerseModule(path);
+    module.repositionVerseModule(2, 0);
+    const QString verse = module.readNextVerse();
     figures[QStringLiteral("ms")] = opened ? ms(Bench::nowNs() - t0) : -1.0;
     figures[QStringLiteral("keptChars")] = double(verse.size());
     figures[QStringLiteral("peakGrowthKb")] = double(Bench::peakResidentKb()) - peakBefore;
@@ -177,14 +176,6 @@ QJsonObject readLargestModule(const QString &path)
     return figures;
 }
 
-QWidget *visibleTopLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
 
 int session(BenchApplication &app, const QString &resultPath, const QString &pdfPath)
 {
@@ -192,12 +183,14 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
     result[QStringLiteral("platform")] = QGuiApplication::platformName();
     int exitedAtPress = 0;
     int press = 0;
-    ProgramExit::setHandler([&] { exitedAtPress = press; });
 
     // A Tuesday, so that Okay needs no further choice.
     const FixedClock tuesday(QDate(2026, 12, 15));
     CupsPrinterSystem printers;
-    TitleBox *chooser = startBeadmere(tuesday, printers, QCoreApplication::applicationDirPath());
+    Session beadmere(tuesday, printers, defaultModulePath());
+    QObject::connect(&beadmere, &Session::ended, [&] { exitedAtPress = press; });
+    beadmere.start();
+    TitleBox *chooser = beadmere.chooser();
     if (!waitUntil([&] { return app.paintsOf(chooser) > 0; })) {
         std::fprintf(stderr, "the chooser was never painted\n");
         return 1;
@@ -205,7 +198,7 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
 
     const qint64 okayAt = Bench::nowNs();
     chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    auto *form1 = qobject_cast<MainWindow *>(visibleTopLevel(QStringLiteral("Form1")));
+    MainWindow *form1 = beadmere.mainWindow();
     if (!form1 || !waitUntil([&] { return app.paintsOf(form1) > 0; })) {
         std::fprintf(stderr, "Okay did not show a painted main window\n");
         return 1;
@@ -240,15 +233,6 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
     result[QStringLiteral("printLongWordMs")] = printLongVerse(false);
     result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
 
-    ProgramExit::setHandler({});
-    delete form1;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // Windows owned by others go with their owners; only what is left over is deleted.
-    QList<QPointer<QWidget>> left;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        left << w;
-    for (const QPointer<QWidget> &w : std::as_const(left))
-        delete w.data();
     return Bench::writeResult(resultPath, result) ? 0 : 1;
 }
 
@@ -275,6 +259,8 @@ int main(int argc, char *argv[])
     prepareLikeMain(app);
     const SystemClock clock;
     CupsPrinterSystem printers;
-    startBeadmere(clock, printers, QCoreApplication::applicationDirPath());
+    Session beadmere(clock, printers, defaultModulePath());
+    QObject::connect(&beadmere, &Session::ended, &app, [] { QCoreApplication::exit(0); });
+    beadmere.start();
     return app.exec();
 }

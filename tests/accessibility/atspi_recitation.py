@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Prays the start of a rosary with Beadmere the way a screen reader user's
-tools would: everything is found and pressed through the AT-SPI tree.
+"""Prays a whole rosary with Beadmere the way a screen reader user's tools
+would: everything is found and pressed through the AT-SPI tree, and the
+press after the last prayer must end the program with status 0.
 
 Run inside a D-Bus session of its own; it starts its own X server:
-    dbus-run-session -- python3 atspi_recitation.py [--xvfb XVFB] PROGRAM
-Exits 77 (skipped) when pyatspi is not installed.
+    dbus-run-session -- python3 atspi_recitation.py [--xvfb XVFB] [--exit] PROGRAM
+With --exit it only presses the chooser's Exit, which must end the program
+with status 0 at once. Exits 77 (skipped) when pyatspi is not installed.
 """
 import argparse
 import os
@@ -148,7 +150,16 @@ def stop(proc):
         proc.wait(timeout=5)
 
 
-def main(xvfb, program):
+def wait_for_end(proc, what):
+    try:
+        code = proc.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"Beadmere still runs after {what}")
+    if code != 0:
+        raise Failure(f"Beadmere ended with {code} after {what}")
+
+
+def main(xvfb, program, exit_only):
     heard = Heard()
     server, display = start_x_server(xvfb)
     env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -165,6 +176,11 @@ def main(xvfb, program):
 
     try:
         app = wait_for("Beadmere on the accessibility bus", running_app)
+
+        if exit_only:
+            press(wait_for("the chooser's Exit button", lambda: button(app, "Exit")))
+            wait_for_end(proc, "Exit")
+            return
 
         # The chooser: on a Sunday a season is wanted before Okay.
         okay = wait_for("the chooser's Okay button", lambda: button(app, "Okay"))
@@ -223,6 +239,18 @@ def main(xvfb, program):
         # Told once, not again at each press that leaves it as it was.
         if heard.descriptions.count(("Decade tracker", "Introduction")) > 1:
             raise Failure("the decade tracker's unchanged place was told again")
+
+        # On to the end: the 75th press ends the program at once, with status 0.
+        told = wait_for("the step button", lambda: button(app, "Amen")).description
+        for presses in range(len(expected) + 1, 75):
+            press(wait_for("the step button", lambda: button(app, "Amen")))
+            wait_for(f"press {presses} to be told", lambda: button(app, "Amen").description != told)
+            told = button(app, "Amen").description
+        last = wait_for("the last press's warning", lambda: button(app, "Amen"))
+        if "next press ends the rosary" not in last.description:
+            raise Failure(f"before the last press the button says {last.description!r}")
+        press(last)
+        wait_for_end(proc, "the 75th press")
     finally:
         stop(proc)
         stop(server)
@@ -231,13 +259,14 @@ def main(xvfb, program):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--xvfb", default="Xvfb")
+    parser.add_argument("--exit", action="store_true")
     parser.add_argument("program")
     args = parser.parse_args()
     # Nothing here may hang a test run.
     signal.signal(signal.SIGALRM, lambda *_: sys.exit("timed out as a whole"))
-    signal.alarm(45)
+    signal.alarm(90)
     try:
-        main(args.xvfb, os.path.abspath(args.program))
+        main(args.xvfb, os.path.abspath(args.program), args.exit)
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")
     print("passed")

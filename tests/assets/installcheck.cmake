@@ -1,6 +1,6 @@
 # Installs the build into PREFIX and checks the installed tree: the files a
 # desktop needs, fitting together, and a program that starts and keeps running.
-# cmake -DBUILD_DIR=... -DPREFIX=... -P installcheck.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DATSPI_DRIVER=a|b|c -P installcheck.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -32,12 +32,17 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "installed tree fails appstreamcli validate-tree:\n${out}")
 endif()
 
-# The program takes no arguments and runs until its window closes, so a run
-# cut off by the timeout is the good outcome; any exit is a start-up failure.
-execute_process(COMMAND "${PREFIX}/bin/beadmere" TIMEOUT 2
+# The installed program starts, finds its module, shows the chooser, and
+# ends with status 0 when its Exit is pressed; one that fails to start, or
+# is still running afterwards, fails the check.
+string(REPLACE "|" ";" driver "${ATSPI_DRIVER}")
+if(NOT driver)
+    message(FATAL_ERROR "no AT-SPI driver to press Exit with")
+endif()
+execute_process(COMMAND ${driver} --exit "${PREFIX}/bin/beadmere" TIMEOUT 60
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result MATCHES "timeout")
-    message(FATAL_ERROR "installed beadmere ended within 2 s (${result}):\n${out}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "installed beadmere did not end cleanly by its Exit (${result}):\n${out}")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")

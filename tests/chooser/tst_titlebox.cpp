@@ -1,6 +1,6 @@
+#include "designgeometry.h"
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
-#include "mainwindow/programexit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@ struct Chooser
         : clock(date)
         , box(clock)
     {
+        QObject::connect(&box, &TitleBox::exitRequested, &box, [this] { ++exits; });
     }
 
     bool open()
@@ -42,15 +43,12 @@ struct Chooser
 
     FixedClock clock;
     TitleBox box;
+    // How often the chooser asked for the program to end.
+    int exits = 0;
 };
 
 const QStringList DayOptions = {"Option3", "Option4", "Option1", "Option2"};
 const QStringList SeasonOptions = {"Option5", "Option6", "Option7"};
-
-QRect fromTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // An option only takes clicks on its indicator and caption, not on the empty
 // rest of its rectangle.
@@ -84,8 +82,6 @@ class TestTitleBox : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void window();
     void controls_data();
@@ -104,24 +100,12 @@ private Q_SLOTS:
     void endingAndClosing();
 
 private:
-    int m_exits = 0;
 };
 
 void TestTitleBox::initTestCase()
 {
     // The main window is absent here; closing the chooser must not stop the test's event loops.
     QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TestTitleBox::init()
-{
-    m_exits = 0;
-    ProgramExit::setHandler([this] { ++m_exits; });
-}
-
-void TestTitleBox::cleanup()
-{
-    ProgramExit::setHandler({});
 }
 
 void TestTitleBox::window()
@@ -148,22 +132,22 @@ void TestTitleBox::controls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Image1") << "titlebox" << fromTwips(45, 45, 3390, 2070) << "";
-    QTest::newRow("Command1") << "titlebox" << fromTwips(3495, 60, 975, 375) << "O&kay";
-    QTest::newRow("Command2") << "titlebox" << fromTwips(3495, 525, 975, 375) << "E&xit";
-    QTest::newRow("Label3") << "titlebox" << fromTwips(3555, 1110, 795, 675) << "";
-    QTest::newRow("Image2") << "titlebox" << fromTwips(3720, 1215, 480, 480) << "";
-    QTest::newRow("Label1") << "titlebox" << fromTwips(2505, 2160, 2085, 240) << "Today's Mysteries:";
-    QTest::newRow("Label2") << "titlebox" << fromTwips(2505, 2385, 2070, 270) << "Joyful";
-    QTest::newRow("Frame1") << "titlebox" << fromTwips(30, 2160, 2415, 1830) << "Please Choose Day";
-    QTest::newRow("Option3") << "Frame1" << fromTwips(135, 240, 1815, 375) << "Monday or Thursday";
-    QTest::newRow("Option4") << "Frame1" << fromTwips(135, 600, 2055, 375) << "Tuesday or Friday";
-    QTest::newRow("Option1") << "Frame1" << fromTwips(135, 960, 2055, 375) << "Wednesday or Saturday";
-    QTest::newRow("Option2") << "Frame1" << fromTwips(135, 1320, 2055, 375) << "Sunday";
-    QTest::newRow("Frame2") << "titlebox" << fromTwips(2520, 2625, 1965, 1365) << "Liturgical Season";
-    QTest::newRow("Option5") << "Frame2" << fromTwips(120, 240, 1455, 375) << "Advent to Lent";
-    QTest::newRow("Option6") << "Frame2" << fromTwips(120, 600, 855, 375) << "Lent";
-    QTest::newRow("Option7") << "Frame2" << fromTwips(120, 960, 1575, 375) << "Easter to Advent";
+    QTest::newRow("Image1") << "titlebox" << twips(45, 45, 3390, 2070) << "";
+    QTest::newRow("Command1") << "titlebox" << twips(3495, 60, 975, 375) << "O&kay";
+    QTest::newRow("Command2") << "titlebox" << twips(3495, 525, 975, 375) << "E&xit";
+    QTest::newRow("Label3") << "titlebox" << twips(3555, 1110, 795, 675) << "";
+    QTest::newRow("Image2") << "titlebox" << twips(3720, 1215, 480, 480) << "";
+    QTest::newRow("Label1") << "titlebox" << twips(2505, 2160, 2085, 240) << "Today's Mysteries:";
+    QTest::newRow("Label2") << "titlebox" << twips(2505, 2385, 2070, 270) << "Joyful";
+    QTest::newRow("Frame1") << "titlebox" << twips(30, 2160, 2415, 1830) << "Please Choose Day";
+    QTest::newRow("Option3") << "Frame1" << twips(135, 240, 1815, 375) << "Monday or Thursday";
+    QTest::newRow("Option4") << "Frame1" << twips(135, 600, 2055, 375) << "Tuesday or Friday";
+    QTest::newRow("Option1") << "Frame1" << twips(135, 960, 2055, 375) << "Wednesday or Saturday";
+    QTest::newRow("Option2") << "Frame1" << twips(135, 1320, 2055, 375) << "Sunday";
+    QTest::newRow("Frame2") << "titlebox" << twips(2520, 2625, 1965, 1365) << "Liturgical Season";
+    QTest::newRow("Option5") << "Frame2" << twips(120, 240, 1455, 375) << "Advent to Lent";
+    QTest::newRow("Option6") << "Frame2" << twips(120, 600, 855, 375) << "Lent";
+    QTest::newRow("Option7") << "Frame2" << twips(120, 960, 1575, 375) << "Easter to Advent";
 }
 
 void TestTitleBox::controls()
@@ -323,7 +307,7 @@ void TestTitleBox::choices()
     click(okay);
     QCOMPARE(pressed.count(), tag.isEmpty() ? 0 : 1);
     QCOMPARE(c.box.tag(), tag);
-    QCOMPARE(m_exits, 0);
+    QCOMPARE(c.exits, 0);
 }
 
 void TestTitleBox::okayHandsOverToMainWindow()
@@ -341,7 +325,7 @@ void TestTitleBox::okayHandsOverToMainWindow()
 
     QCOMPARE(seen, QStringLiteral("sorrowful"));
     QVERIFY(!c.box.isVisible());
-    QCOMPARE(m_exits, 0);
+    QCOMPARE(c.exits, 0);
 }
 
 void TestTitleBox::keyboard_data()
@@ -389,7 +373,7 @@ void TestTitleBox::keyboard()
     QTRY_VERIFY(!c.get<QPushButton>("Command1")->isDown() && !c.get<QPushButton>("Command2")->isDown());
 
     QCOMPARE(pressed.count(), okays);
-    QCOMPARE(m_exits, exits);
+    QCOMPARE(c.exits, exits);
     QCOMPARE(finished.count(), 0);
     QVERIFY(c.box.isVisible());
 }
@@ -497,7 +481,7 @@ void TestTitleBox::endingAndClosing()
         c.box.closeChooser();
     }
 
-    QCOMPARE(m_exits, exits);
+    QCOMPARE(c.exits, exits);
     QCOMPARE(c.box.isVisible(), visible);
     QCOMPARE(pressed.count(), 0);
     QVERIFY(c.box.tag().isEmpty());

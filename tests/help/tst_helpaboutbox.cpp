@@ -1,5 +1,5 @@
 #include "help/aboutbox.h"
-#include "mainwindow/picturewidget.h"
+#include "widgets/picturewidget.h"
 #include "modalwatch.h"
 
 #include <QLabel>

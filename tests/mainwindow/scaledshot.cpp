@@ -2,9 +2,10 @@
 // the scale QT_SCALE_FACTOR gives, and says what it drew with.
 //   beadmere_scaledshot OUT.png MODULE_DIR PRESSES light|dark
 #include "mainwindow/mainwindow.h"
+#include "mainwindowfixture.h"
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/trackercolours.h"
+#include "widgets/trackercolours.h"
 #include "tools/palettes.h"
 
 #include <QApplication>
@@ -22,8 +23,8 @@ int main(int argc, char *argv[])
     }
     QApplication::setPalette(qstrcmp(argv[4], "dark") == 0 ? Palettes::dark() : Palettes::light());
 
-    MainWindow window(printers);
-    window.load(QString::fromLocal8Bit(argv[2]), QStringLiteral("joyful"));
+    const auto owned = makeMainWindow(printers, QString::fromLocal8Bit(argv[2]));
+    MainWindow &window = *owned;
     window.show();
     for (int i = 0, presses = QByteArray(argv[3]).toInt(); i < presses; ++i)
         window.view()->stepButton()->click();

@@ -1,8 +1,9 @@
+#include "displayfaults.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/picturewidget.h"
-#include "mainwindow/programexit.h"
+#include "widgets/picturewidget.h"
 #include "mainwindow/recitationview.h"
 #include "fakeprinters.h"
+#include "mainwindowfixture.h"
 #include "modulefixture.h"
 #include "recitation/catalogue.h"
 
@@ -55,6 +56,7 @@ class TestKeyboardAccess : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { failOnDisplayFaults(); }
     void init();
     void cleanup();
     void keysPressTheStepButton_data();
@@ -85,19 +87,17 @@ void TestKeyboardAccess::init()
 {
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
     m_exits = 0;
-    ProgramExit::setHandler([this] { ++m_exits; });
 }
 
 void TestKeyboardAccess::cleanup()
 {
     delete m_window.data();
-    ProgramExit::setHandler({});
 }
 
 MainWindow *TestKeyboardAccess::openWindow()
 {
-    m_window = new MainWindow(m_printers);
-    m_window->load(m_dir.path(), QStringLiteral("joyful"));
+    m_window = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful")).release();
+    connect(m_window, &MainWindow::endRequested, this, [this] { ++m_exits; });
     m_window->show();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window))
@@ -252,7 +252,8 @@ void TestKeyboardAccess::picturesAreNamed()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    MainWindow window(m_printers);
+    const auto owned = makeMainWindow(m_printers, m_dir.path());
+    MainWindow &window = *owned;
     QWidget *picture = window.view()->control(control);
     QVERIFY(picture);
     QCOMPARE(accessible(picture)->text(QAccessible::Name), name);

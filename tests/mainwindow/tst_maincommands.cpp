@@ -1,13 +1,14 @@
+#include "displayfaults.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/optionscommands.h"
-#include "mainwindow/picturewidget.h"
-#include "mainwindow/programexit.h"
+#include "mainwindow/viewcommands.h"
+#include "widgets/picturewidget.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/shapewidget.h"
-#include "verses/modulecommands.h"
+#include "widgets/shapewidget.h"
+#include "mainwindow/modulecommands.h"
 #include "failingdevice.h"
 #include "modalwatch.h"
 #include "fakeprinters.h"
+#include "mainwindowfixture.h"
 #include "modulefixture.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,10 +49,12 @@ class TestMainCommands : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { failOnDisplayFaults(); }
     void init();
     void cleanup();
     void slides_data();
     void slides();
+    void slideGoesOnWhileThePrayersDo();
     void viewsShowAndHide_data();
     void viewsShowAndHide();
     void languageShowsAtNextPrayer_data();
@@ -87,20 +91,18 @@ void TestMainCommands::init()
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205, "old"));
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 205, "new"));
     m_exits = 0;
-    ProgramExit::setHandler([this] { ++m_exits; });
 }
 
 void TestMainCommands::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    ProgramExit::setHandler({});
 }
 
 MainWindow *TestMainCommands::startWindow(const QString &tag)
 {
-    m_window = new MainWindow(m_printers);
-    m_window->load(m_dir.path(), tag);
+    m_window = makeMainWindow(m_printers, m_dir.path(), tag).release();
+    connect(m_window, &MainWindow::endRequested, this, [this] { ++m_exits; });
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return nullptr;
@@ -127,39 +129,62 @@ void TestMainCommands::slides_data()
 {
     QTest::addColumn<int>("startHeight");
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("steps");
     QTest::addColumn<int>("endHeight");
 
-    QTest::newRow("small from the designed height") << 6540 << "mnuSmall" << 31 << 4060;
-    QTest::newRow("small from a dragged height") << 5000 << "mnuSmall" << 12 << 4040;
-    QTest::newRow("expanded from the small height") << 4060 << "mnuExpanded" << 31 << 6540;
-    QTest::newRow("small when already small") << 4060 << "mnuSmall" << 0 << 4060;
-    QTest::newRow("expanded when already tall") << 7000 << "mnuExpanded" << 0 << 7000;
+    // Where stepping 80 twips at a time from the start height stops.
+    QTest::newRow("small from the designed height") << 6540 << "mnuSmall" << 4060;
+    QTest::newRow("small from a dragged height") << 5000 << "mnuSmall" << 4040;
+    QTest::newRow("expanded from the small height") << 4060 << "mnuExpanded" << 6540;
+    QTest::newRow("small when already small") << 4060 << "mnuSmall" << 4060;
+    QTest::newRow("expanded when already tall") << 7000 << "mnuExpanded" << 7000;
     // Taller than the 16-bit working height holds: taken as the tallest one.
-    QTest::newRow("small from beyond 16 bits") << 40000 << "mnuSmall" << 359 << 4047;
+    QTest::newRow("small from beyond 16 bits") << 40000 << "mnuSmall" << 4047;
 }
 
 void TestMainCommands::slides()
 {
     QFETCH(int, startHeight);
     QFETCH(QString, command);
-    QFETCH(int, steps);
     QFETCH(int, endHeight);
 
     QVERIFY(startWindow());
-    m_window->setOuterHeightTwips(startHeight);
-    QCOMPARE(m_window->outerHeightTwips(), startHeight);
+    ViewCommands &views = m_window->viewCommands();
+    views.setOuterHeightTwips(startHeight);
+    QCOMPARE(views.outerHeightTwips(), startHeight);
     QAction *item = m_window->menuItem(command);
     item->setEnabled(true);
 
-    ResizeCounter counter(m_window->view());
     item->trigger();
-    QCOMPARE(counter.count, steps);
-    QCOMPARE(m_window->outerHeightTwips(), endHeight);
-    if (steps > 0)
-        QCOMPARE(int(m_window->sequencer().state().ViewHeight), endHeight);
+    QCOMPARE(views.outerHeightTwips(), endHeight);
     if (endHeight == 6540)
         QCOMPARE(m_window->view()->height(), 5850 / 15);
+}
+
+void TestMainCommands::slideGoesOnWhileThePrayersDo()
+{
+    QVERIFY(startWindow());
+    ViewCommands &views = m_window->viewCommands();
+    views.setSlideDuration(200);
+    QSignalSpy finished(&views, &ViewCommands::slideFinished);
+    ResizeCounter counter(m_window->view());
+
+    // The command returns at once; a press is taken while the window slides.
+    m_window->menuItem(QStringLiteral("mnuSmall"))->trigger();
+    QCOMPARE(views.outerHeightTwips(), 6540);
+    press(1);
+    QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
+    QVERIFY(finished.wait(2000));
+    QCOMPARE(views.outerHeightTwips(), 4060);
+    QVERIFY2(counter.count >= 3, qPrintable(QString::number(counter.count)));
+    QCOMPARE(m_window->view()->control(QStringLiteral("framedecade"))->y(), 2640 / 15);
+
+    // A slide under way gives way to the next from where it got to.
+    m_window->menuItem(QStringLiteral("mnuExpanded"))->trigger();
+    QTRY_VERIFY(views.outerHeightTwips() > 4060);
+    m_window->menuItem(QStringLiteral("mnuSmall"))->trigger();
+    QVERIFY(finished.wait(2000));
+    const int end = views.outerHeightTwips();
+    QVERIFY2(end <= 4115 && end > 4115 - 80, qPrintable(QString::number(end)));
 }
 
 void TestMainCommands::viewsShowAndHide_data()
@@ -202,18 +227,18 @@ void TestMainCommands::viewsShowAndHide()
 void TestMainCommands::languageShowsAtNextPrayer_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<qint16>("language");
+    QTest::addColumn<PrayerLanguage>("language");
     QTest::addColumn<QStringList>("enabledItems");
 
-    QTest::newRow("Latin") << "mnuLatin" << qint16(2) << QStringList{"mnuEnglish", "mnuSpanish"};
-    QTest::newRow("Spanish") << "mnuSpanish" << qint16(3) << QStringList{"mnuEnglish", "mnuLatin"};
-    QTest::newRow("English") << "mnuEnglish" << qint16(1) << QStringList{"mnuLatin", "mnuSpanish"};
+    QTest::newRow("Latin") << "mnuLatin" << PrayerLanguage::Latin << QStringList{"mnuEnglish", "mnuSpanish"};
+    QTest::newRow("Spanish") << "mnuSpanish" << PrayerLanguage::Spanish << QStringList{"mnuEnglish", "mnuLatin"};
+    QTest::newRow("English") << "mnuEnglish" << PrayerLanguage::English << QStringList{"mnuLatin", "mnuSpanish"};
 }
 
 void TestMainCommands::languageShowsAtNextPrayer()
 {
     QFETCH(QString, item);
-    QFETCH(qint16, language);
+    QFETCH(PrayerLanguage, language);
     QFETCH(QStringList, enabledItems);
 
     QVERIFY(startWindow());
@@ -224,7 +249,7 @@ void TestMainCommands::languageShowsAtNextPrayer()
 
     for (const char *name : {"mnuEnglish", "mnuLatin", "mnuSpanish"})
         QCOMPARE(enabled(name), enabledItems.contains(QLatin1String(name)));
-    QCOMPARE(m_window->optionsCommands().menuLanguage(), language);
+    QCOMPARE(m_window->sequencer().place().language, language);
     QCOMPARE(caption("lblprayer"), creed);
     press(1);
     QCOMPARE(caption("lblprayer"), Catalogue::prayerText(language, PrayerSlot::OurFather));
@@ -352,7 +377,7 @@ void TestMainCommands::hostileModules_data()
     QTest::newRow("a pipe") << "pipe.bsm" << QByteArray() << false << "old 6";
     QTest::newRow("endless device") << "zero.bsm" << QByteArray() << false << "old 6";
     QTest::newRow("markup in the path") << "<b>x</b>.bsm" << QByteArray() << false << "old 6";
-    QTest::newRow("blanks and letters") << "Mis versículos ñ.bsm" << writeModuleBytes("new") << true << "new 6";
+    QTest::newRow("blanks and letters") << "Mis versículos ñ.bsm" << numberedModuleBytes("new") << true << "new 6";
 }
 
 void TestMainCommands::hostileModules()
@@ -461,8 +486,8 @@ void TestMainCommands::moduleReplacedOrDeletedWhileOpen()
 void TestMainCommands::openFailingWithoutAnyModule()
 {
     QTemporaryDir empty;
-    m_window = new MainWindow(m_printers);
-    m_window->load(empty.path(), QStringLiteral("joyful"));
+    m_window = makeMainWindow(m_printers, empty.path(), QStringLiteral("joyful")).release();
+    connect(m_window, &MainWindow::endRequested, this, [this] { ++m_exits; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QMessageBox *missing = nullptr;
@@ -484,9 +509,9 @@ void TestMainCommands::readErrorIsToldOnce()
     QVERIFY(startWindow());
     press(8);
     QCOMPARE(caption("lblExtra"), QStringLiteral("old 3"));
-    m_window->verseModule().openDevice(std::make_unique<FailingDevice>(writeModuleBytes("bad", 12)),
+    m_window->verseModule().openDevice(std::make_unique<FailingDevice>(numberedModuleBytes("bad", 12)),
                                        m_dir.filePath(QStringLiteral("failing.bsm")));
-    m_window->verseModule().RepositionVerseModule(1, 1);
+    m_window->verseModule().repositionVerseModule(2, 1);
     press(1);
     QCOMPARE(caption("lblExtra"), QStringLiteral("bad 4"));
 

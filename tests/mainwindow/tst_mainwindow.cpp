@@ -1,14 +1,15 @@
+#include "displayfaults.h"
+#include "designgeometry.h"
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
-#include "mainwindow/framebox.h"
+#include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/programexit.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/shapewidget.h"
-#include "mainwindow/startup.h"
-#include "mainwindow/contrast.h"
-#include "mainwindow/trackercolours.h"
+#include "widgets/shapewidget.h"
+#include "widgets/contrast.h"
+#include "widgets/trackercolours.h"
 #include "fakeprinters.h"
+#include "mainwindowfixture.h"
 #include "modulefixture.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,19 +30,6 @@
 
 namespace {
 
-QRect twips(int l, int t, int w, int h)
-{
-    return QRect(l / 15, t / 15, w / 15, h / 15);
-}
-
-QWidget *topLevel(const QString &name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
 
 
 } // namespace
@@ -50,6 +39,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { failOnDisplayFaults(); }
     void init();
     void cleanup();
     void geometry_data();
@@ -63,25 +53,20 @@ private Q_SLOTS:
     void trackerColoursStandApart();
     void missingModuleIsReportedOnce_data();
     void missingModuleIsReportedOnce();
-    void wholeRecitationFromTheChooser();
     void closeBoxEndsTheProgram();
 
 private:
     FakePrinters m_printers;
     QTemporaryDir m_dir;
-    int m_exits = 0;
 };
 
 void TestMainWindow::init()
 {
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
-    m_exits = 0;
-    ProgramExit::setHandler([this] { ++m_exits; });
 }
 
 void TestMainWindow::cleanup()
 {
-    ProgramExit::setHandler({});
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         windows << w;
@@ -125,7 +110,8 @@ void TestMainWindow::geometry()
     QFETCH(QString, name);
     QFETCH(QRect, rect);
 
-    MainWindow window(m_printers);
+    const auto owned = makeMainWindow(m_printers, m_dir.path());
+    MainWindow &window = *owned;
     QWidget *control = window.view()->control(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->objectName(), name);
@@ -159,7 +145,8 @@ void TestMainWindow::stacking()
     QFETCH(QString, upper);
     QFETCH(QString, lower);
 
-    MainWindow window(m_printers);
+    const auto owned = makeMainWindow(m_printers, m_dir.path());
+    MainWindow &window = *owned;
     QWidget *a = window.view()->control(upper);
     QWidget *b = window.view()->control(lower);
     QVERIFY(a && b);
@@ -170,8 +157,8 @@ void TestMainWindow::stacking()
 
 void TestMainWindow::lookAtStart()
 {
-    MainWindow window(m_printers);
-    window.load(m_dir.path(), QStringLiteral("joyful"));
+    const auto owned = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
+    MainWindow &window = *owned;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RecitationView *view = window.view();
@@ -233,7 +220,8 @@ void TestMainWindow::menuBar()
     QFETCH(bool, enabled);
     QFETCH(QKeySequence, shortcut);
 
-    MainWindow window(m_printers);
+    const auto owned = makeMainWindow(m_printers, m_dir.path());
+    MainWindow &window = *owned;
     QAction *item = window.menuItem(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
@@ -266,7 +254,8 @@ void TestMainWindow::trackerColoursStandApart()
 
     const QPalette before = QApplication::palette();
     QApplication::setPalette(palette);
-    MainWindow window(m_printers);
+    const auto owned = makeMainWindow(m_printers, m_dir.path());
+    MainWindow &window = *owned;
     auto *bead = static_cast<ShapeWidget *>(window.view()->control(QStringLiteral("shp3")));
     QCOMPARE(bead->fillColour(), colours.unlit);
     bead->setLit(true);
@@ -296,8 +285,9 @@ void TestMainWindow::missingModuleIsReportedOnce()
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("default.bsm")));
 
-    MainWindow window(m_printers);
-    window.load(dir.path(), QStringLiteral("glorious"));
+    const auto owned = makeMainWindow(m_printers, dir.path(), QStringLiteral("glorious"));
+    MainWindow &window = *owned;
+    QSignalSpy ended(&window, &MainWindow::endRequested);
     window.show();
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = window.findChild<QMessageBox *>(QStringLiteral("missingModuleMessage"))));
@@ -315,87 +305,18 @@ void TestMainWindow::missingModuleIsReportedOnce()
     QCOMPARE(qobject_cast<QLabel *>(window.view()->control(QStringLiteral("lblprayerid")))->text(),
              QStringLiteral("Sign of the Cross"));
     QTRY_COMPARE(window.findChildren<QMessageBox *>().size(), 0);
-    QCOMPARE(m_exits, 0);
-}
-
-void TestMainWindow::wholeRecitationFromTheChooser()
-{
-    // A Tuesday: the Sorrowful mysteries are chosen already.
-    const FixedClock tuesday(QDate(2026, 12, 15));
-    TitleBox *chooser = startBeadmere(tuesday, m_printers, m_dir.path());
-    QVERIFY(QTest::qWaitForWindowExposed(chooser));
-    QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-
-    auto *form1 = qobject_cast<MainWindow *>(topLevel(QStringLiteral("Form1")));
-    QVERIFY(form1);
-    QVERIFY(!topLevel(QStringLiteral("titlebox")));
-    RecitationView *view = form1->view();
-    auto caption = [view](const char *name) {
-        return qobject_cast<QLabel *>(view->control(QLatin1String(name)))->text();
-    };
-    auto lit = [view](const char *name) {
-        return static_cast<ShapeWidget *>(view->control(QLatin1String(name)))->isLit();
-    };
-    auto shown = [view](const char *name) { return view->control(QLatin1String(name))->isVisible(); };
-
-    for (int p = 1; p <= 74; ++p) {
-        QTest::mouseClick(view->stepButton(), Qt::LeftButton);
-        switch (p) {
-        case 1:
-            QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
-            QCOMPARE(view->stepButton()->text(), QStringLiteral("&Amen"));
-            QVERIFY(lit("shpcv") && lit("shpch"));
-            break;
-        case 7:
-            QVERIFY(!shown("frameintro"));
-            QVERIFY(shown("framedecade"));
-            QVERIFY(lit("shp0"));
-            QCOMPARE(caption("lblExtra"), QString());
-            break;
-        case 8:
-            QCOMPARE(caption("lblmystery"), QStringLiteral("The Agony in the Garden"));
-            QVERIFY(shown("imgAgony"));
-            QVERIFY(!shown("imgGuadalupe"));
-            QVERIFY(lit("dec1") && !lit("dec0") && !lit("dec0b") && !lit("dec0c"));
-            QCOMPARE(qobject_cast<FrameBox *>(view->control(QStringLiteral("framedecade")))->title(),
-                     QStringLiteral("Decade  1"));
-            QCOMPARE(caption("lblExtra"), QStringLiteral("line 71"));
-            break;
-        case 21:
-            QVERIFY(!shown("imgAgony"));
-            QVERIFY(shown("imgScourging"));
-            break;
-        case 25:
-            QCOMPARE(caption("lblprayerid"), QStringLiteral("Hail Mary"));
-            QVERIFY(lit("shp4") && !lit("shp3"));
-            QCOMPARE(caption("lblExtra"), QStringLiteral("line 88"));
-            break;
-        case 73:
-            QCOMPARE(caption("lblprayerid"), QStringLiteral("Hail Holy Queen"));
-            QCOMPARE(caption("lblmystery"), QString());
-            QVERIFY(shown("imgCrucifixion"));
-            QVERIFY(lit("dec5"));
-            break;
-        case 74:
-            QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
-            QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
-            break;
-        }
-    }
-    QCOMPARE(m_exits, 0);
-    QTest::mouseClick(view->stepButton(), Qt::LeftButton);
-    QCOMPARE(m_exits, 1);
-    QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
+    QCOMPARE(ended.count(), 0);
 }
 
 void TestMainWindow::closeBoxEndsTheProgram()
 {
-    MainWindow window(m_printers);
-    window.load(m_dir.path(), QStringLiteral("joyful"));
+    const auto owned = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
+    MainWindow &window = *owned;
+    QSignalSpy ended(&window, &MainWindow::endRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.close();
-    QCOMPARE(m_exits, 1);
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -5,13 +5,14 @@
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "fakeprinters.h"
+#include "mainwindowfixture.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
-#include "mainwindow/contrast.h"
+#include "widgets/contrast.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/palettecolours.h"
+#include "widgets/palettecolours.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/trackercolours.h"
+#include "widgets/trackercolours.h"
 #include "modulefixture.h"
 #include "printing/printcommands.h"
 #include "tools/palettes.h"
@@ -102,8 +103,8 @@ void TestPaletteLook::windowDrawsWithThem()
 {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
-    MainWindow window(m_printers);
-    window.load(m_dir.path(), QStringLiteral("joyful"));
+    const auto owned = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
+    MainWindow &window = *owned;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     RecitationView *view = window.view();
@@ -164,8 +165,7 @@ void TestPaletteLook::focusShows()
     PrintCommands printing(m_printers);
     std::unique_ptr<QWidget> top;
     if (window == QLatin1String("Form1")) {
-        auto main = std::make_unique<MainWindow>(m_printers);
-        main->load(m_dir.path(), QStringLiteral("joyful"));
+        auto main = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
         top = std::move(main);
     } else if (window == QLatin1String("titlebox")) {
         top = std::make_unique<TitleBox>(sunday);

@@ -5,12 +5,13 @@
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "fakeprinters.h"
+#include "mainwindowfixture.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
-#include "mainwindow/framebox.h"
+#include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
-#include "mainwindow/uifonts.h"
+#include "widgets/uifonts.h"
 #include "modulefixture.h"
 #include "printing/printcommands.h"
 #include "recitation/catalogue.h"
@@ -35,11 +36,11 @@ namespace {
 QStringList shownVerses(const QString &name)
 {
     VerseModule module;
-    if (!module.OpenVerseModule(QStringLiteral(BEADMERE_SOURCE_DIR "/assets/") + name))
+    if (!module.openVerseModule(QStringLiteral(BEADMERE_SOURCE_DIR "/assets/") + name))
         return {};
     QStringList verses;
     for (int number = 1;; ++number) {
-        const QString line = module.ReadNextVerse();
+        const QString line = module.readNextVerse();
         if (line.isEmpty())
             break;
         // Title, source and the block headers are skipped.
@@ -109,8 +110,7 @@ private:
 void TestReadability::initTestCase()
 {
     QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205));
-    m_main = std::make_unique<MainWindow>(m_printers);
-    m_main->load(m_dir.path(), QStringLiteral("joyful"));
+    m_main = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
     m_main->show();
     m_clock = std::make_unique<FixedClock>(QDate(2026, 12, 16));
     m_chooser = std::make_unique<TitleBox>(*m_clock);
@@ -153,10 +153,10 @@ void TestReadability::oneFaceResolvedEverywhere()
 void TestReadability::prayersFitTheirLabel_data()
 {
     QTest::addColumn<QString>("text");
-    for (qint16 language = PrayerLanguage::English; language <= PrayerLanguage::Spanish; ++language) {
-        for (int slot = 0; slot < 7; ++slot) {
-            QTest::addRow("%s, language %d", qPrintable(Catalogue::displayName(PrayerSlot(slot))), language)
-                << Catalogue::prayerText(language, PrayerSlot(slot));
+    for (PrayerLanguage language : Catalogue::languages()) {
+        for (PrayerSlot slot : Catalogue::prayerSlots()) {
+            QTest::addRow("%s, language %d", qPrintable(Catalogue::displayName(slot)), int(language))
+                << Catalogue::prayerText(language, slot);
         }
     }
 }
@@ -172,8 +172,8 @@ void TestReadability::prayersFitTheirLabel()
 void TestReadability::prayerNamesClearTheTrackers_data()
 {
     QTest::addColumn<QString>("name");
-    for (int slot = 0; slot < 7; ++slot)
-        QTest::newRow(qPrintable(Catalogue::displayName(PrayerSlot(slot)))) << Catalogue::displayName(PrayerSlot(slot));
+    for (PrayerSlot slot : Catalogue::prayerSlots())
+        QTest::newRow(qPrintable(Catalogue::displayName(slot))) << Catalogue::displayName(slot);
 }
 
 void TestReadability::prayerNamesClearTheTrackers()
@@ -197,8 +197,8 @@ void TestReadability::prayerNamesClearTheTrackers()
 void TestReadability::mysteryTitlesFitOneLine_data()
 {
     QTest::addColumn<QString>("title");
-    for (qint16 set = 1; set <= 3; ++set) {
-        for (qint16 decade = 1; decade <= 5; ++decade)
+    for (MysterySet set : Catalogue::mysterySets()) {
+        for (int decade = 1; decade <= 5; ++decade)
             QTest::newRow(qPrintable(Catalogue::mystery(set, decade)->title)) << Catalogue::mystery(set, decade)->title;
     }
 }
@@ -284,7 +284,7 @@ void TestReadability::captionsStayOnOneLine()
         QStringList captions = {text->text()};
         if (window == QLatin1String("titlebox") && control == QLatin1String("Label2")) {
             captions = {QStringLiteral("Choose Season")};
-            for (qint16 set = 1; set <= 3; ++set)
+            for (MysterySet set : Catalogue::mysterySets())
                 captions << Catalogue::mysterySet(set)->chooserWord;
         }
         for (const QString &caption : captions) {

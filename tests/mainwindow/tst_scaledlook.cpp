@@ -1,5 +1,6 @@
-#include "mainwindow/contrast.h"
-#include "mainwindow/trackercolours.h"
+#include "designgeometry.h"
+#include "widgets/contrast.h"
+#include "widgets/trackercolours.h"
 #include "modulefixture.h"
 
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QRect twips(int l, int t, int w, int h)
-{
-    return QRect(l / 15, t / 15, w / 15, h / 15);
-}
 
 // Where things lie in the client area, in logical pixels.
 const QPoint kDecadeFrame = twips(120, 5160, 0, 0).topLeft();

@@ -74,7 +74,7 @@ QPair<double, double> TestPdfPrinting::rightmostWord(const QString &pdf)
 
 void TestPdfPrinting::allPrayersArriveInOrder_data()
 {
-    QTest::addColumn<qint16>("language");
+    QTest::addColumn<PrayerLanguage>("language");
     QTest::newRow("English") << PrayerLanguage::English;
     QTest::newRow("Latin") << PrayerLanguage::Latin;
     QTest::newRow("Spanish") << PrayerLanguage::Spanish;
@@ -82,18 +82,17 @@ void TestPdfPrinting::allPrayersArriveInOrder_data()
 
 void TestPdfPrinting::allPrayersArriveInOrder()
 {
-    QFETCH(qint16, language);
-    const QString path = m_dir.filePath(QStringLiteral("prayers%1.pdf").arg(language));
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, language);
-    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return PrintAllPrayersDocument(device, slots); }));
+    QFETCH(PrayerLanguage, language);
+    const QString path = m_dir.filePath(QStringLiteral("prayers%1.pdf").arg(int(language)));
+    const PrayerTexts slots = Catalogue::prayerTexts(language);
+    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return printAllPrayersDocument(device, slots); }));
 
     QStringList expected;
     const QList<QPair<QString, QString>> sections = {
-        {"Hail Mary", slots.HailMaryText},   {"Apostles' Creed", slots.CreedText},
-        {"Our Father", slots.OurFatherText}, {"Fatima Prayer", slots.FatimaText},
-        {"Hail Holy Queen", slots.HolyQueenText}, {"Glory Be", slots.GloryBeText},
-        {"Sign of the Cross", slots.SignOfCrossText},
+        {"Hail Mary", slots.hailMary},   {"Apostles' Creed", slots.creed},
+        {"Our Father", slots.ourFather}, {"Fatima Prayer", slots.fatima},
+        {"Hail Holy Queen", slots.holyQueen}, {"Glory Be", slots.gloryBe},
+        {"Sign of the Cross", slots.signOfCross},
     };
     for (const auto &[heading, text] : sections)
         expected << words(heading) << words(text) << QStringLiteral("Amen");
@@ -112,7 +111,7 @@ void TestPdfPrinting::longTextContinuesOnNextPage()
     for (int i = 1; i <= 1500; ++i)
         sent << QStringLiteral("word%1").arg(i, 4, 10, QLatin1Char('0'));
     QVERIFY(printToPdf(path, [&](PrintDevice &device) {
-        return PrintHelpDocument(device, sent.join(QLatin1Char(' ')));
+        return printHelpDocument(device, sent.join(QLatin1Char(' ')));
     }));
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -129,7 +128,7 @@ void TestPdfPrinting::wordWiderThanThePageStaysOnIt()
     // A "word" of 600 letters would run far off the sheet in one piece.
     const QString path = m_dir.filePath(QStringLiteral("wide.pdf"));
     const QString word = QString(600, QLatin1Char('M'));
-    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return PrintVerseDocument(device, word); }));
+    QVERIFY(printToPdf(path, [&](PrintDevice &device) { return printVerseDocument(device, word); }));
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     const QStringList printed = words(text);

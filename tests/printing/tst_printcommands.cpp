@@ -80,7 +80,7 @@ private Q_SLOTS:
     void init();
     void emptyVerseOnlyShowsMessage();
     void verseGoesToTheDefaultPrinter();
-    void currentPrayerRestoresMenuLanguage();
+    void currentPrayerInAllLanguages();
     void printerFailures_data();
     void printerFailures();
     void printingSystemNotAnswering();
@@ -132,15 +132,10 @@ void TestPrintCommands::verseGoesToTheDefaultPrinter()
     QVERIFY(QDir::temp().entryList({QStringLiteral("beadmere-*.pdf")}).isEmpty());
 }
 
-void TestPrintCommands::currentPrayerRestoresMenuLanguage()
+void TestPrintCommands::currentPrayerInAllLanguages()
 {
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Latin);
-    QVERIFY(m_commands->printCurrentPrayer(slots.GloryBeText, slots, PrayerLanguage::Latin));
-
-    PrayerTexts latin;
-    Catalogue::LoadPrayerTexts(latin, PrayerLanguage::Latin);
-    QVERIFY(slots == latin);
+    const PrayerTexts slots = Catalogue::prayerTexts(PrayerLanguage::Latin);
+    QVERIFY(m_commands->printCurrentPrayer(slots.gloryBe, slots));
     QCOMPARE(m_printers.submitted.size(), 1);
     QVERIFY(pdfText(m_printers.submitted[0].pdf).startsWith(QStringLiteral("Glory Be Glory be to the Father")));
 }
@@ -178,8 +173,7 @@ void TestPrintCommands::printerFailures()
     m_printers.nextStatus.reason = reason;
     m_printers.nextJob = {jobId, jobError};
     const auto answer = answerMessage(QStringLiteral("PrintFailed"), QMessageBox::Ok);
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::English);
+    const PrayerTexts slots = Catalogue::prayerTexts(PrayerLanguage::English);
     QVERIFY(!m_commands->printAllPrayers(slots));
 
     QVERIFY(answer->seen);
@@ -227,13 +221,10 @@ void TestPrintCommands::noDefaultPrinterCancelled()
         *dialogOpened = true;
         dialog->close();
     });
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Spanish);
-    const PrayerTexts before = slots;
-    QVERIFY(!m_commands->printCurrentPrayer(slots.HailMaryText, slots, PrayerLanguage::Spanish));
+    const PrayerTexts slots = Catalogue::prayerTexts(PrayerLanguage::Spanish);
+    QVERIFY(!m_commands->printCurrentPrayer(slots.hailMary, slots));
 
     QVERIFY(!answer->text.isEmpty());
-    QVERIFY(slots == before);
     QVERIFY(!*dialogOpened);
 }
 

@@ -8,11 +8,9 @@ namespace {
 // Wide enough that no prayer wraps, so each body is one text entry.
 const RecordingPrintDevice::Metrics kWidePage = {100, 1000000, 240};
 
-PrayerTexts textsIn(qint16 language)
+PrayerTexts textsIn(PrayerLanguage language)
 {
-    PrayerTexts texts;
-    Catalogue::LoadPrayerTexts(texts, language);
-    return texts;
+    return Catalogue::prayerTexts(language);
 }
 
 // A body as a single unwrapped line prints it: a blank before each word, and
@@ -52,33 +50,30 @@ private Q_SLOTS:
 void TestPrintDocuments::currentPrayer_data()
 {
     QTest::addColumn<PrayerSlot>("slot");
-    QTest::addColumn<qint16>("loaded");
-    QTest::addColumn<qint16>("menuLanguage");
+    QTest::addColumn<PrayerLanguage>("loaded");
     QTest::addColumn<QString>("heading");
 
-    using namespace PrayerLanguage;
-    QTest::newRow("Hail Mary") << PrayerSlot::HailMary << English << English << "Hail Mary";
-    QTest::newRow("Creed") << PrayerSlot::Creed << English << English << "Apostles' Creed";
-    QTest::newRow("Our Father") << PrayerSlot::OurFather << English << English << "Our Father";
-    QTest::newRow("Fatima") << PrayerSlot::Fatima << English << English << "Fatima Prayer";
-    QTest::newRow("Holy Queen") << PrayerSlot::HolyQueen << English << English << "Hail Holy Queen";
-    QTest::newRow("Glory Be") << PrayerSlot::GloryBe << English << English << "Glory Be";
-    QTest::newRow("Sign of the Cross") << PrayerSlot::SignOfCross << English << English << "Sign of the Cross";
-    QTest::newRow("Latin shown, Latin kept") << PrayerSlot::Creed << Latin << Latin << "Apostles' Creed";
-    QTest::newRow("Spanish shown, Spanish kept") << PrayerSlot::HailMary << Spanish << Spanish << "Hail Mary";
-    QTest::newRow("Latin shown, menu on Spanish") << PrayerSlot::OurFather << Latin << Spanish << "Our Father";
+    using enum PrayerLanguage;
+    QTest::newRow("Hail Mary") << PrayerSlot::HailMary << English << "Hail Mary";
+    QTest::newRow("Creed") << PrayerSlot::Creed << English << "Apostles' Creed";
+    QTest::newRow("Our Father") << PrayerSlot::OurFather << English << "Our Father";
+    QTest::newRow("Fatima") << PrayerSlot::Fatima << English << "Fatima Prayer";
+    QTest::newRow("Holy Queen") << PrayerSlot::HolyQueen << English << "Hail Holy Queen";
+    QTest::newRow("Glory Be") << PrayerSlot::GloryBe << English << "Glory Be";
+    QTest::newRow("Sign of the Cross") << PrayerSlot::SignOfCross << English << "Sign of the Cross";
+    QTest::newRow("Latin shown") << PrayerSlot::Creed << Latin << "Apostles' Creed";
+    QTest::newRow("Spanish shown") << PrayerSlot::HailMary << Spanish << "Hail Mary";
 }
 
 void TestPrintDocuments::currentPrayer()
 {
     QFETCH(PrayerSlot, slot);
-    QFETCH(qint16, loaded);
-    QFETCH(qint16, menuLanguage);
+    QFETCH(PrayerLanguage, loaded);
     QFETCH(QString, heading);
 
-    PrayerTexts slots = textsIn(loaded);
+    const PrayerTexts slots = textsIn(loaded);
     RecordingPrintDevice device(kWidePage);
-    QVERIFY(PrintCurrentPrayerDocument(device, slots.text(slot), slots, menuLanguage));
+    QVERIFY(printCurrentPrayerDocument(device, slots.text(slot), slots));
 
     const QStringList expected = {
         "endline", "size 12", "font Arial", "bold on",
@@ -90,36 +85,33 @@ void TestPrintDocuments::currentPrayer()
         "text ' Amen'", "endline", "end",
     };
     QCOMPARE(device.operations(), expected);
-    QVERIFY(slots == textsIn(menuLanguage));
 }
 
 void TestPrintDocuments::currentPrayerWithoutMatch_data()
 {
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<qint16>("loaded");
+    QTest::addColumn<PrayerLanguage>("loaded");
 
     // Before the first press nothing is shown; after a new language is chosen
     // the text on show still belongs to the old one.
     QTest::newRow("before the first press") << QString() << PrayerLanguage::English;
     QTest::newRow("old language on show")
-        << textsIn(PrayerLanguage::English).HailMaryText << PrayerLanguage::Latin;
+        << textsIn(PrayerLanguage::English).hailMary << PrayerLanguage::Latin;
     QTest::newRow("trailing blank missing")
-        << textsIn(PrayerLanguage::Latin).CreedText.trimmed() << PrayerLanguage::Latin;
+        << textsIn(PrayerLanguage::Latin).creed.trimmed() << PrayerLanguage::Latin;
 }
 
 void TestPrintDocuments::currentPrayerWithoutMatch()
 {
     QFETCH(QString, shown);
-    QFETCH(qint16, loaded);
+    QFETCH(PrayerLanguage, loaded);
 
-    PrayerTexts slots = textsIn(loaded);
     RecordingPrintDevice device(kWidePage);
-    QVERIFY(PrintCurrentPrayerDocument(device, shown, slots, loaded));
+    QVERIFY(printCurrentPrayerDocument(device, shown, textsIn(loaded)));
 
     const QStringList expected = {"endline", "size 12", "endline", "endline", "text ' Amen'", "endline", "end"};
     QCOMPARE(device.operations(), expected);
     QCOMPARE(device.lines(), (QStringList{"", "", "", " Amen"}));
-    QVERIFY(slots == textsIn(loaded));
 }
 
 // The slots are searched Hail Mary, Creed, Our Father, Fatima, Holy Queen,
@@ -127,16 +119,16 @@ void TestPrintDocuments::currentPrayerWithoutMatch()
 void TestPrintDocuments::currentPrayerSearchOrder()
 {
     PrayerTexts slots;
-    slots.GloryBeText = slots.FatimaText = slots.HolyQueenText = QStringLiteral("same");
+    slots.gloryBe = slots.fatima = slots.holyQueen = QStringLiteral("same");
     RecordingPrintDevice device(kWidePage);
-    PrintCurrentPrayerDocument(device, QStringLiteral("same"), slots, PrayerLanguage::English);
+    printCurrentPrayerDocument(device, QStringLiteral("same"), slots);
     QVERIFY(device.operations().contains(QStringLiteral("text 'Fatima Prayer'")));
-    QVERIFY(device.operations().contains(body(textsIn(PrayerLanguage::Spanish).FatimaText)));
+    QVERIFY(device.operations().contains(body(textsIn(PrayerLanguage::Spanish).fatima)));
 }
 
 void TestPrintDocuments::allPrayers_data()
 {
-    QTest::addColumn<qint16>("language");
+    QTest::addColumn<PrayerLanguage>("language");
     QTest::newRow("English") << PrayerLanguage::English;
     QTest::newRow("Latin") << PrayerLanguage::Latin;
     QTest::newRow("Spanish") << PrayerLanguage::Spanish;
@@ -144,14 +136,14 @@ void TestPrintDocuments::allPrayers_data()
 
 void TestPrintDocuments::allPrayers()
 {
-    QFETCH(qint16, language);
+    QFETCH(PrayerLanguage, language);
     const PrayerTexts slots = textsIn(language);
 
     const QList<QPair<QString, QString>> sections = {
-        {"Hail Mary", slots.HailMaryText},   {"Apostles' Creed", slots.CreedText},
-        {"Our Father", slots.OurFatherText}, {"Fatima Prayer", slots.FatimaText},
-        {"Hail Holy Queen", slots.HolyQueenText}, {"Glory Be", slots.GloryBeText},
-        {"Sign of the Cross", slots.SignOfCrossText},
+        {"Hail Mary", slots.hailMary},   {"Apostles' Creed", slots.creed},
+        {"Our Father", slots.ourFather}, {"Fatima Prayer", slots.fatima},
+        {"Hail Holy Queen", slots.holyQueen}, {"Glory Be", slots.gloryBe},
+        {"Sign of the Cross", slots.signOfCross},
     };
     // Only the first heading is at 12 points; each section takes five lines
     // (heading, rule, body, " Amen", empty), the last one four.
@@ -168,7 +160,7 @@ void TestPrintDocuments::allPrayers()
     expected << "end";
 
     RecordingPrintDevice device(kWidePage);
-    QVERIFY(PrintAllPrayersDocument(device, slots));
+    QVERIFY(printAllPrayersDocument(device, slots));
     QCOMPARE(device.operations(), expected);
     QCOMPARE(device.lines().count(QStringLiteral(" Amen")), 7);
 }
@@ -191,7 +183,7 @@ void TestPrintDocuments::titledTexts()
     QFETCH(QString, heading);
 
     RecordingPrintDevice device(kWidePage);
-    QVERIFY(help ? PrintHelpDocument(device, text) : PrintVerseDocument(device, text));
+    QVERIFY(help ? printHelpDocument(device, text) : printVerseDocument(device, text));
 
     QStringList expected = {
         "endline", "size 12", "font Arial", "bold on",
@@ -208,9 +200,8 @@ void TestPrintDocuments::failureIsReported()
 {
     RecordingPrintDevice device;
     device.failWith(QStringLiteral("out of paper"));
-    PrayerTexts slots = textsIn(PrayerLanguage::Latin);
-    QVERIFY(!PrintCurrentPrayerDocument(device, slots.HailMaryText, slots, PrayerLanguage::Latin));
-    QVERIFY(slots == textsIn(PrayerLanguage::Latin));
+    const PrayerTexts slots = textsIn(PrayerLanguage::Latin);
+    QVERIFY(!printCurrentPrayerDocument(device, slots.hailMary, slots));
     QCOMPARE(device.errorString(), QStringLiteral("out of paper"));
 }
 

@@ -41,7 +41,7 @@ void TestTextLayout::splitFirstWord()
     QFETCH(QString, word);
     QFETCH(QString, rest);
 
-    const SplitWord split = SplitFirstWord(text, separator);
+    const SplitWord split = ::splitFirstWord(text, separator);
     QCOMPARE(split.word, word);
     QCOMPARE(split.rest, rest);
 }
@@ -97,7 +97,7 @@ void TestTextLayout::printWrapped()
 
     RecordingPrintDevice device({100, 2000, 240});
     device.moveTo(startX, 0);
-    PrintWrapped(device, text);
+    ::printWrapped(device, text);
 
     QCOMPARE(device.lines(), lines);
     QCOMPARE(device.currentX(), endX);
@@ -112,7 +112,7 @@ void TestTextLayout::printHeading()
     RecordingPrintDevice device;
     device.endLine();
     device.setBold(true);
-    PrintHeading(device, QStringLiteral("Hail Mary"));
+    ::printHeading(device, QStringLiteral("Hail Mary"));
 
     const QStringList expected = {
         "endline", "bold on", "text 'Hail Mary'", "endline", "linewidth 5", "line 0,480-12240,480",

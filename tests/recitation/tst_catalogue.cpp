@@ -1,145 +1,217 @@
+// The catalogue against its texts written out a second time, here, apart from
+// it: every prayer in every language to the last blank, every name, title,
+// tag, caption and word, and the places of the sets' verses.
+
 #include "recitation/catalogue.h"
 
 #include <QTest>
+
+namespace {
+
+struct PrayerRow
+{
+    PrayerLanguage language;
+    PrayerSlot slot;
+    const char16_t *text;
+};
+
+const PrayerRow kPrayers[] = {
+    {PrayerLanguage::English, PrayerSlot::HailMary,
+     u"Hail Mary, full of grace. The Lord is with thee. Blessed art thou amongst women, And blessed is the fruit of thy womb, Jesus. Holy Mary, Mother of God, Pray for us sinners, Now and at the hour of our death."},
+    {PrayerLanguage::English, PrayerSlot::Creed,
+     u"I believe in God, the Father almighty creator of heaven and earth and in Jesus Christ, His only Son, our Lord, who was conceived by the Holy Spirit, born of the Virgin Mary, suffered under Pontius Pilate, was crucified, died, and was buried. He descended into hell. On the third day he rose again from the dead. He ascended into heaven and is seated at the right hand of God, the Father almighty. He will come again in glory to judge the living and the dead. I believe in the Holy Spirit, the Holy Catholic Church, the communion of saints, the forgiveness of sins, the resurrection of the body, and the life everlasting."},
+    {PrayerLanguage::English, PrayerSlot::OurFather,
+     u"Our Father, who art in heaven hallowed be thy name; thy kingdom come; thy will be done on earth as it is in heaven. Give us this day our daily bread and forgive us our trespasses as we forgive those who trespass against us; and lead us not into temptation, but deliver us from evil."},
+    {PrayerLanguage::English, PrayerSlot::GloryBe,
+     u"Glory be to the Father, and to the Son, and to the Holy Spirit.  As it was in the beginning, is now, and ever shall be, world without end."},
+    {PrayerLanguage::English, PrayerSlot::Fatima,
+     u"O my Jesus, forgive us of our sins. Save us from the fires of hell. Lead all souls into heaven, especially those in most need of thy mercy."},
+    {PrayerLanguage::English, PrayerSlot::HolyQueen,
+     u"Hail Holy Queen, Mother of Mercy, our Life, our Sweetness, and our hope. To thee we cry, poor banished children of Eve. To thee we send up our sighs, mourning and weeping in this valley of tears. Turn then most gracious advocate, Thine eyes of mercy toward us, and after this, our exile, show unto us, the blessed fruit of thy womb, Jesus. O clement, O loving, O sweet Virgin Mary. Pray for us O Holy Mother of God, That we may be worthy of the promises of Christ."},
+    {PrayerLanguage::English, PrayerSlot::SignOfCross,
+     u"In the name of the Father, and of the Son, and of the Holy Spirit."},
+    {PrayerLanguage::Latin, PrayerSlot::HailMary,
+     u"Ave María, grátia plena, Dóminus tecum. Benedícta tu in muliéribus, et benedíctus fructus ventris tui, Iesus. Sancta María, Mater Dei, ora pro nobis peccatóribus, nunc, et in hora mortis nostræ."},
+    {PrayerLanguage::Latin, PrayerSlot::Creed,
+     u"Credo in Deum Patrem omnipoténtem, Creatórem cæli et terræ. Et in Iesum Christum, Fílium eius únicum, Dóminum nostrum, qui concéptus est de Spíritu Sancto, natus ex María Vírgine, passus sub Póntio Piláto, crucifíxus, mórtuus, et sepúltus, descéndit ad ínfernos, tértia die resurréxit a mórtuis, ascéndit ad cælos, sedet ad déxteram Dei Patris omnipoténtis, inde ventúrus est iudicáre vivos et mórtuos. Credo in Spíritum Sanctum, sanctam Ecclésiam cathólicam, sanctórum communiónem, remissiónem peccatórum, carnis resurrectiónem, vitam ætérnam. "},
+    {PrayerLanguage::Latin, PrayerSlot::OurFather,
+     u"Pater noster, qui es in cælis, sanctificétur nomen tuum. Advéniat regnum tuum. Fiat volúntas tua, sicut in cælo, et in terra. Panem nostrum cotidiánum da nobis hódie, et dimítte nobis débita nostra sicut et nos dimíttimus debitóribus nostris. Et ne nos indúcas in tentatiónem, sed líbera nos a malo. "},
+    {PrayerLanguage::Latin, PrayerSlot::GloryBe,
+     u"Glória Patri, et Fílio, et Spirítui Sancto. Sicut erat in princípio, et nunc, et semper, et in sæcula sæculórum."},
+    {PrayerLanguage::Latin, PrayerSlot::Fatima,
+     u"Domine Iesu, dimitte nobis debita nostra, salva nos ab igne inferiori, perduc in cælum omnes animas, præsertim eas, quæ misericordiæ tuæ maxime indigent. "},
+    {PrayerLanguage::Latin, PrayerSlot::HolyQueen,
+     u"Salve Regína, Mater misericórdiæ; Vita dulcédo, et spes nostra, salve. Ad te Clamámus éxsules fílii Evæ; Ad te Suspirámus, geméntes et flentes in hac lacrimárum valle. Eia ergo, Advocáta nostra, Illos tuos misericórdes óculos ad nos convérte: Et Iesum, benedíctum fructum ventris tui, Nobis post hoc exsílium osténde. O clemens, o pia, o dulcis Virgo María. V/. Ora pro nobis, Sancta Dei Génetrix. R/. Ut digni efficiámur promissionibus Christi."},
+    {PrayerLanguage::Latin, PrayerSlot::SignOfCross,
+     u"In nómine Patris, et Fílii, et Spíritus Sancti."},
+    {PrayerLanguage::Spanish, PrayerSlot::HailMary,
+     u"Dios te salve, Maria. Llena eres de gracia: El Señor es contigo. Bendita tú ere entre todas las mujeres. Y bendito es el fruto de tu vientre: Jesús. Santa María, Madre de Dios, ruega por nosotros pecadores, ahora y en la hora de nuestra muerte. "},
+    {PrayerLanguage::Spanish, PrayerSlot::Creed,
+     u"Creo en Dios, Padre todopoderoso, creador del Cielo y de la Tierra. Creo en Jesucristo su único Hijo, Nuestro Señor, que fue concebido por obra y garcia del Espíritu Santo; nació de Santa María Virgen; padeció bajo el poder de Poncio Pilato; fue crucificado, muerto y sepultado; descendió a los infiernos; al tercer día resucitó de entre los muertos; subió a los cielos y está a la diestra de Dios Padre; desde allí ha de venir a juzgar a los vivos y a los muertos. Creo en el Espíritu Santo, en la Santa Iglesia Católica, la comumión de los Santos en el perdon de los pecados la resurrección de los muertos y la vida eterna. "},
+    {PrayerLanguage::Spanish, PrayerSlot::OurFather,
+     u"Padre nuestro, que estás en el cielo. Santificado sea tu nombre. Venga tu reino. Hágase tu voluntad en la tierra como en el cielo. Danos hoy nuestro pan de cada día. Perdona nuestras ofensas, como también nosotros perdonamos a los que nos ofenden. No nos dejes caer en tentación y líbranos del mal. "},
+    {PrayerLanguage::Spanish, PrayerSlot::GloryBe,
+     u"Gloria al Padre, al Hijo y al Espíritu Santo. Como era en el principio, ahora y siempre, por los siglos de los siglos. "},
+    {PrayerLanguage::Spanish, PrayerSlot::Fatima,
+     u"Oh mi Jesús, perdónanos nuestros pecados, líbranos del fuego del infierno, lleva todas las almas al cielo, especialmente las mas necesitadas de tu misericordia"},
+    {PrayerLanguage::Spanish, PrayerSlot::HolyQueen,
+     u"Dios te salve, Reina y Madre de misericordia, vida, dulzura y esperanza nuestra, Dios te salve. A ti clamamos los desterrados hijos de Eva. A ti suspiramos gimiendo y llorando en este valle de lágrimas. Ea, pues, Señora, abogada nuestra: vuelve a nosotros esos tus ojos misericordiosos. Y después de este destierro, muéstranos a Jesús, fruto bendito de tu vientre. Oh clemente, oh piadosa, oh dulce Virgen María. Ruega por nosotros, Santa Madre de Dios, para que seamos dignos de las promesas de Cristo. "},
+    {PrayerLanguage::Spanish, PrayerSlot::SignOfCross,
+     u"En el nombre del Padre, y del Hijo, y del Espíritu Santo."},
+};
+
+struct NameRow
+{
+    PrayerSlot slot;
+    const char *name;
+};
+
+const NameRow kNames[] = {
+    {PrayerSlot::HailMary, "Hail Mary"},         {PrayerSlot::Creed, "Apostles' Creed"},
+    {PrayerSlot::OurFather, "Our Father"},       {PrayerSlot::GloryBe, "Glory Be"},
+    {PrayerSlot::Fatima, "Fatima Prayer"},       {PrayerSlot::HolyQueen, "Hail Holy Queen"},
+    {PrayerSlot::SignOfCross, "Sign of the Cross"},
+};
+
+struct SetRow
+{
+    MysterySet set;
+    const char *tag;
+    const char *frameCaption;
+    const char *chooserWord;
+    int verseOffset;
+    const char *titles[5];
+    const char *pictures[5];
+};
+
+const SetRow kSets[] = {
+    {MysterySet::Joyful, "joyful", "Joyful Mysteries", "Joyful", 2,
+     {"The Annunciation", "The Visitation", "The Nativity", "The Presentation", "The Finding in the Temple"},
+     {"imgAnnunciation", "imgVisitation", "imgNativity", "imgPresentation", "imgFinding"}},
+    {MysterySet::Sorrowful, "sorrowful", "Sorrowful Mysteries", "Sorrowful", 70,
+     {"The Agony in the Garden", "The Scourging at the Pillar", "The Crowning with Thorns",
+      "The Carrying of the Cross", "The Crucifixion"},
+     {"imgAgony", "imgScourging", "imgCrowning", "imgCarrying", "imgCrucifixion"}},
+    {MysterySet::Glorious, "glorious", "Glorious Mysteries", "Glorious", 138,
+     {"The Resurrection", "The Ascension", "The Descent of the Holy Spirit", "The Assumption of Mary",
+      "The Coronation of Mary"},
+     {"imgResurrection", "imgAscension", "imgHolyspirit", "imgAssumption", "imgCoronation"}},
+};
+
+} // namespace
 
 class TestCatalogue : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadPrayerTexts_data();
-    void loadPrayerTexts();
-    void unknownCodesLeaveSlots_data();
-    void unknownCodesLeaveSlots();
-    void blanksBelongToTheTexts();
-    void mysteries_data();
-    void mysteries();
-    void setsByTag_data();
-    void setsByTag();
+    void prayers_data();
+    void prayers();
+    void prayerNames_data();
+    void prayerNames();
+    void sets_data();
+    void sets();
+    void unknownTags_data();
+    void unknownTags();
+    void everyPictureOnce();
 };
 
-void TestCatalogue::loadPrayerTexts_data()
+void TestCatalogue::prayers_data()
 {
-    QTest::addColumn<qint16>("language");
-    QTest::addColumn<QString>("hailMaryStart");
-    QTest::addColumn<QString>("signOfCross");
-
-    QTest::newRow("English") << qint16(1) << QStringLiteral("Hail Mary, full of grace.")
-                             << QStringLiteral("In the name of the Father, and of the Son, and of the Holy Spirit.");
-    QTest::newRow("Latin") << qint16(2) << QStringLiteral("Ave María, grátia plena,")
-                           << QStringLiteral("In nómine Patris, et Fílii, et Spíritus Sancti.");
-    QTest::newRow("Spanish") << qint16(3) << QStringLiteral("Dios te salve, Maria.")
-                             << QStringLiteral("En el nombre del Padre, y del Hijo, y del Espíritu Santo.");
-}
-
-void TestCatalogue::loadPrayerTexts()
-{
-    QFETCH(qint16, language);
-    QFETCH(QString, hailMaryStart);
-    QFETCH(QString, signOfCross);
-
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, language);
-    QVERIFY(slots.HailMaryText.startsWith(hailMaryStart));
-    QCOMPARE(slots.SignOfCrossText, signOfCross);
-    for (const QString *text : {&slots.CreedText, &slots.OurFatherText, &slots.GloryBeText,
-                                &slots.FatimaText, &slots.HolyQueenText})
-        QVERIFY(!text->isEmpty());
-
-    const PrayerTexts first = slots;
-    Catalogue::LoadPrayerTexts(slots, language);
-    QVERIFY(slots == first);
-}
-
-void TestCatalogue::unknownCodesLeaveSlots_data()
-{
-    QTest::addColumn<qint16>("code");
-    QTest::newRow("0") << qint16(0);
-    QTest::newRow("4") << qint16(4);
-    QTest::newRow("-1") << qint16(-1);
-}
-
-void TestCatalogue::unknownCodesLeaveSlots()
-{
-    QFETCH(qint16, code);
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Latin);
-    const PrayerTexts before = slots;
-    Catalogue::LoadPrayerTexts(slots, code);
-    QVERIFY(slots == before);
-}
-
-void TestCatalogue::blanksBelongToTheTexts()
-{
-    PrayerTexts slots;
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::English);
-    QVERIFY(slots.GloryBeText.contains(QStringLiteral("Holy Spirit.  As it was")));
-
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Latin);
-    QVERIFY(slots.HailMaryText.endsWith(QStringLiteral("nostræ.")));
-    QVERIFY(slots.CreedText.endsWith(QStringLiteral("ætérnam. ")));
-    QVERIFY(slots.FatimaText.endsWith(QStringLiteral("indigent. ")));
-
-    Catalogue::LoadPrayerTexts(slots, PrayerLanguage::Spanish);
-    QVERIFY(slots.HailMaryText.endsWith(QStringLiteral("muerte. ")));
-    QVERIFY(slots.FatimaText.endsWith(QStringLiteral("misericordia")));
-}
-
-void TestCatalogue::mysteries_data()
-{
-    QTest::addColumn<qint16>("set");
-    QTest::addColumn<qint16>("decade");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("picture");
-
-    QTest::newRow("joyful 1") << qint16(1) << qint16(1) << "The Annunciation" << "imgAnnunciation";
-    QTest::newRow("joyful 5") << qint16(1) << qint16(5) << "The Finding in the Temple" << "imgFinding";
-    QTest::newRow("sorrowful 2") << qint16(2) << qint16(2) << "The Scourging at the Pillar" << "imgScourging";
-    QTest::newRow("sorrowful 5") << qint16(2) << qint16(5) << "The Crucifixion" << "imgCrucifixion";
-    QTest::newRow("glorious 3") << qint16(3) << qint16(3) << "The Descent of the Holy Spirit" << "imgHolyspirit";
-    QTest::newRow("glorious 5") << qint16(3) << qint16(5) << "The Coronation of Mary" << "imgCoronation";
-    QTest::newRow("decade 6") << qint16(3) << qint16(6) << QString() << QString();
-    QTest::newRow("set 0") << qint16(0) << qint16(1) << QString() << QString();
-}
-
-void TestCatalogue::mysteries()
-{
-    QFETCH(qint16, set);
-    QFETCH(qint16, decade);
-    QFETCH(QString, title);
-    QFETCH(QString, picture);
-
-    const MysteryInfo *mystery = Catalogue::mystery(set, decade);
-    QCOMPARE(mystery != nullptr, !title.isEmpty());
-    if (mystery) {
-        QCOMPARE(mystery->title, title);
-        QCOMPARE(mystery->pictureControl, picture);
+    QTest::addColumn<PrayerLanguage>("language");
+    QTest::addColumn<PrayerSlot>("slot");
+    QTest::addColumn<QString>("text");
+    for (const PrayerRow &row : kPrayers) {
+        QTest::addRow("%s, language %d", qPrintable(Catalogue::displayName(row.slot)), int(row.language))
+            << row.language << row.slot << QString::fromUtf16(row.text);
     }
 }
 
-void TestCatalogue::setsByTag_data()
+void TestCatalogue::prayers()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<qint16>("code");
-    QTest::addColumn<QString>("caption");
+    QFETCH(PrayerLanguage, language);
+    QFETCH(PrayerSlot, slot);
+    QFETCH(QString, text);
 
-    QTest::newRow("joyful") << "joyful" << qint16(1) << "Joyful Mysteries";
-    QTest::newRow("sorrowful") << "sorrowful" << qint16(2) << "Sorrowful Mysteries";
-    QTest::newRow("glorious") << "glorious" << qint16(3) << "Glorious Mysteries";
-    QTest::newRow("case matters") << "Joyful" << qint16(0) << QString();
-    QTest::newRow("empty") << QString() << qint16(0) << QString();
+    QCOMPARE(Catalogue::prayerText(language, slot), text);
+    // All seven of a language come together, the same every time.
+    const PrayerTexts loaded = Catalogue::prayerTexts(language);
+    QCOMPARE(loaded.text(slot), text);
+    QVERIFY(Catalogue::prayerTexts(language) == loaded);
 }
 
-void TestCatalogue::setsByTag()
+void TestCatalogue::prayerNames_data()
+{
+    QTest::addColumn<PrayerSlot>("slot");
+    QTest::addColumn<QString>("name");
+    for (const NameRow &row : kNames)
+        QTest::newRow(row.name) << row.slot << QString::fromLatin1(row.name);
+}
+
+void TestCatalogue::prayerNames()
+{
+    QFETCH(PrayerSlot, slot);
+    QFETCH(QString, name);
+    QCOMPARE(Catalogue::displayName(slot), name);
+}
+
+void TestCatalogue::sets_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kSets)); ++i)
+        QTest::newRow(kSets[i].tag) << i;
+}
+
+void TestCatalogue::sets()
+{
+    QFETCH(int, row);
+    const SetRow &expected = kSets[row];
+    const MysterySetInfo *set = Catalogue::mysterySet(expected.set);
+    QVERIFY(set);
+    QCOMPARE(Catalogue::mysterySetByTag(QString::fromLatin1(expected.tag)), set);
+    QCOMPARE(set->set, expected.set);
+    QCOMPARE(set->tag, QString::fromLatin1(expected.tag));
+    QCOMPARE(set->frameCaption, QString::fromLatin1(expected.frameCaption));
+    QCOMPARE(set->chooserWord, QString::fromLatin1(expected.chooserWord));
+    QCOMPARE(set->verseOffset, expected.verseOffset);
+    for (int decade = 1; decade <= 5; ++decade) {
+        const MysteryInfo *mystery = Catalogue::mystery(expected.set, decade);
+        QVERIFY(mystery);
+        QCOMPARE(mystery->title, QString::fromLatin1(expected.titles[decade - 1]));
+        QCOMPARE(mystery->pictureControl, QString::fromLatin1(expected.pictures[decade - 1]));
+        QCOMPARE(Catalogue::titleOfPicture(mystery->pictureControl), mystery->title);
+    }
+    QVERIFY(!Catalogue::mystery(expected.set, 0));
+    QVERIFY(!Catalogue::mystery(expected.set, 6));
+    QVERIFY(Catalogue::mysterySets().contains(expected.set));
+}
+
+void TestCatalogue::unknownTags_data()
+{
+    QTest::addColumn<QString>("tag");
+    // Compared exactly and case by case.
+    QTest::newRow("capital") << "Joyful";
+    QTest::newRow("blank after") << "joyful ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("a caption") << "Glorious Mysteries";
+}
+
+void TestCatalogue::unknownTags()
 {
     QFETCH(QString, tag);
-    QFETCH(qint16, code);
-    QFETCH(QString, caption);
+    QVERIFY(!Catalogue::mysterySetByTag(tag));
+}
 
-    const MysterySetInfo *set = Catalogue::mysterySetByTag(tag);
-    QCOMPARE(set ? set->code : qint16(0), code);
-    if (set)
-        QCOMPARE(set->frameCaption, caption);
+void TestCatalogue::everyPictureOnce()
+{
+    QStringList expected;
+    for (const SetRow &row : kSets) {
+        for (const char *picture : row.pictures)
+            expected << QString::fromLatin1(picture);
+    }
+    QCOMPARE(Catalogue::pictureControls(), expected);
+    QCOMPARE(Catalogue::mysterySets().size(), qsizetype(std::size(kSets)));
+    QVERIFY(!Catalogue::mysterySet(MysterySet::None));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -3,7 +3,6 @@
 #include "verses/versemodule.h"
 #include "recordingdisplay.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,15 +13,14 @@ struct Recitation
     Recitation()
         : sequencer(display, module)
     {
-        sequencer.StartRecitation(dir.path(), QStringLiteral("glorious"));
+        sequencer.startRecitation(MysterySet::Glorious);
     }
     void press(int times)
     {
         for (int i = 0; i < times; ++i)
-            QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::Continue);
+            QCOMPARE(sequencer.advanceStep(), Sequencer::StepResult::Continue);
     }
 
-    QTemporaryDir dir;
     RecordingDisplay display;
     VerseModule module;
     Sequencer sequencer;
@@ -80,8 +78,11 @@ void TestPlaceDescription::afterPress()
 
     Recitation r;
     r.press(presses);
-    QCOMPARE(describePlace(r.sequencer.state()), place);
-    QCOMPARE(describeDecade(r.sequencer.state()), decade);
+    QCOMPARE(describePlace(r.sequencer.place()), place);
+    QCOMPARE(describeDecade(r.sequencer.place()), decade);
+    // The step button tells the prayer's name first, then the place.
+    QCOMPARE(describeShownPrayer(r.sequencer.place()),
+             presses == 0 ? QString() : r.display.captions.value(QStringLiteral("lblprayerid")) + QStringLiteral(", ") + place);
 }
 
 void TestPlaceDescription::followsTheDisplayThroughAWholeRecitation()
@@ -90,11 +91,11 @@ void TestPlaceDescription::followsTheDisplayThroughAWholeRecitation()
     // they name is the one the decade tracker lights, and no two presses
     // in a row read alike.
     Recitation r;
-    QString previous = describePlace(r.sequencer.state());
+    QString previous = describePlace(r.sequencer.place());
     for (int p = 1; p <= 74; ++p) {
         r.press(1);
-        const QString place = describePlace(r.sequencer.state());
-        const QString decade = describeDecade(r.sequencer.state());
+        const QString place = describePlace(r.sequencer.place());
+        const QString decade = describeDecade(r.sequencer.place());
         const QString shownPrayer = r.display.captions.value(QStringLiteral("lblprayerid"));
         const QString at = QStringLiteral("press %1: %2 / %3").arg(p).arg(place, decade);
 

@@ -1,8 +1,8 @@
 #include "recitation/sequencer.h"
-#include "verses/versemodule.h"
+#include "modulefixture.h"
 #include "recordingdisplay.h"
+#include "verses/versemodule.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,15 +22,6 @@ const QStringList kIntroBeads = {QStringLiteral("shpcv"), QStringLiteral("shpch"
 const QStringList kDecadeShapes = QStringList{QStringLiteral("dec0"), QStringLiteral("dec0b"),
                                               QStringLiteral("dec0c")}
                                   + names("dec", 1, 5);
-
-// A module whose line n reads "line n".
-void writeModule(const QString &path, int lines)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int n = 1; n <= lines; ++n)
-        file.write(QByteArray("line ") + QByteArray::number(n) + "\r\n");
-}
 
 // What the display shows after press p, worked out from the order of the
 // rosary rather than from the step table.
@@ -82,13 +73,25 @@ Expected expectedAfter(int p)
 
 QString prayerTextNamed(const PrayerTexts &texts, const QString &name)
 {
-    for (PrayerSlot slot : {PrayerSlot::HailMary, PrayerSlot::Creed, PrayerSlot::OurFather, PrayerSlot::GloryBe,
-                            PrayerSlot::Fatima, PrayerSlot::HolyQueen, PrayerSlot::SignOfCross}) {
+    for (PrayerSlot slot : Catalogue::prayerSlots()) {
         if (Catalogue::displayName(slot) == name)
             return texts.text(slot);
     }
     return QString();
 }
+
+// A recitation over a module in dir, its set taken over.
+struct Recitation
+{
+    Recitation(const QString &modulePath, MysterySet set)
+    {
+        module.openVerseModule(modulePath);
+        sequencer.startRecitation(set);
+    }
+    RecordingDisplay display;
+    VerseModule module;
+    Sequencer sequencer{display, module};
+};
 
 } // namespace
 
@@ -102,58 +105,55 @@ private Q_SLOTS:
     void missingModuleStillPrays();
     void shortModuleShowsEmptyVerses();
     void languageShowsAtNextPress();
+    void placeFollowsThePresses_data();
+    void placeFollowsThePresses();
 };
 
 void TestSequencer::wholeRecitation_data()
 {
-    QTest::addColumn<QString>("tag");
-    QTest::addColumn<qint16>("set");
+    QTest::addColumn<MysterySet>("set");
     QTest::addColumn<int>("offset");
 
-    QTest::newRow("joyful") << "joyful" << qint16(1) << 2;
-    QTest::newRow("sorrowful") << "sorrowful" << qint16(2) << 70;
-    QTest::newRow("glorious") << "glorious" << qint16(3) << 138;
-    QTest::newRow("unknown tag") << "Glorious" << qint16(0) << 0;
+    QTest::newRow("joyful") << MysterySet::Joyful << 2;
+    QTest::newRow("sorrowful") << MysterySet::Sorrowful << 70;
+    QTest::newRow("glorious") << MysterySet::Glorious << 138;
+    QTest::newRow("no set") << MysterySet::None << 0;
 }
 
 void TestSequencer::wholeRecitation()
 {
-    QFETCH(QString, tag);
-    QFETCH(qint16, set);
+    QFETCH(MysterySet, set);
     QFETCH(int, offset);
 
     QTemporaryDir dir;
-    writeModule(dir.filePath(QStringLiteral("default.bsm")), 210);
-    RecordingDisplay display;
-    VerseModule module;
-    Sequencer sequencer(display, module);
-    int chooserClosed = 0;
-    sequencer.StartRecitation(dir.path(), tag, [&] { ++chooserClosed; });
+    const QString path = dir.filePath(QStringLiteral("default.bsm"));
+    QVERIFY(writeNumberedModule(path, 210));
+    Recitation r(path, set);
+    RecordingDisplay &display = r.display;
+    Sequencer &sequencer = r.sequencer;
 
-    QCOMPARE(chooserClosed, 1);
-    QCOMPARE(sequencer.state().MysterySet, set);
-    QCOMPARE(sequencer.state().AppDir, dir.path() + QLatin1Char('/'));
-    QVERIFY(module.isOpen());
+    QCOMPARE(sequencer.place().set, set);
+    QCOMPARE(sequencer.place().stage, Stage::Ready);
     const MysterySetInfo *info = Catalogue::mysterySet(set);
     QCOMPARE(display.captions.value(QStringLiteral("Frame2")), info ? info->frameCaption : QString());
 
     const QStringList pictures = Catalogue::pictureControls();
     for (int p = 1; p <= 74; ++p) {
         const QByteArray where = "press " + QByteArray::number(p);
-        QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::Continue);
+        QCOMPARE(sequencer.advanceStep(), Sequencer::StepResult::Continue);
         const Expected e = expectedAfter(p);
 
         QCOMPARE(display.captions.value(QStringLiteral("Command1")), QStringLiteral("&Amen"));
         QVERIFY2(display.captions.value(QStringLiteral("lblprayerid")) == e.prayerName, where);
         QVERIFY2(display.captions.value(QStringLiteral("lblprayer"))
-                     == prayerTextNamed(sequencer.state().prayers, e.prayerName), where);
+                     == prayerTextNamed(sequencer.prayers(), e.prayerName), where);
         QVERIFY2(display.litAmong(kBeads) == e.litBeads, where);
         QVERIFY2(display.litAmong(kIntroBeads) == e.litIntro, where);
         QVERIFY2(display.litAmong(kDecadeShapes) == e.litDecade, where);
         QVERIFY2(display.visible.value(QStringLiteral("frameintro")) == (p < 7), where);
         QVERIFY2(display.visible.value(QStringLiteral("framedecade")), where);
 
-        const MysteryInfo *mystery = Catalogue::mystery(set, qint16(e.decade));
+        const MysteryInfo *mystery = Catalogue::mystery(set, e.decade);
         const QStringList shownPictures = display.visibleAmong(pictures);
         QVERIFY2(shownPictures == (mystery ? QStringList{mystery->pictureControl} : QStringList{}), where);
         const QString title = mystery && !e.closing ? mystery->title : QString();
@@ -163,73 +163,118 @@ void TestSequencer::wholeRecitation()
                          == QStringLiteral("Decade  %1").arg(e.decade), where);
         }
 
-        const bool verses = set != 0 && p >= 8;
+        const bool verses = set != MysterySet::None && p >= 8;
         QVERIFY2(display.visible.value(QStringLiteral("imgGuadalupe")) == !verses, where);
         const QString verse = verses ? QStringLiteral("line %1").arg(offset + p - 7) : QString();
         QVERIFY2(display.captions.value(QStringLiteral("lblExtra")) == verse, where);
-        QCOMPARE(sequencer.state().VersesShown, qint16(verses ? p - 7 : 0));
+        // What the labels show is known without reading the labels.
+        QCOMPARE(sequencer.shownPrayer(), display.captions.value(QStringLiteral("lblprayer")));
+        QCOMPARE(sequencer.shownVerse(), verse);
+        QCOMPARE(sequencer.place().presses, p);
+        QCOMPARE(sequencer.place().versesShown, verses ? p - 7 : 0);
     }
 
     // The 75th press only ends the program: no verse is read.
     display.writes.clear();
-    QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::EndProgram);
+    QCOMPARE(sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
     QCOMPARE(display.writes, QStringList{QStringLiteral("Command1")});
-    QCOMPARE(sequencer.state().VersesShown, qint16(set != 0 ? 67 : 0));
-    if (set != 0)
-        QCOMPARE(module.ReadNextVerse(), QStringLiteral("line %1").arg(offset + 68));
+    QCOMPARE(sequencer.place().versesShown, set != MysterySet::None ? 67 : 0);
+    if (set != MysterySet::None)
+        QCOMPARE(r.module.readNextVerse(), QStringLiteral("line %1").arg(offset + 68));
 }
 
 void TestSequencer::missingModuleStillPrays()
 {
     QTemporaryDir dir;
-    RecordingDisplay display;
-    VerseModule module;
-    Sequencer sequencer(display, module);
-    sequencer.StartRecitation(dir.path(), QStringLiteral("joyful"));
+    Recitation r(dir.filePath(QStringLiteral("default.bsm")), MysterySet::Joyful);
 
-    QVERIFY(!module.isOpen());
-    QVERIFY(!module.errorString().isEmpty());
+    QVERIFY(!r.module.isOpen());
+    QVERIFY(!r.module.errorString().isEmpty());
     for (int p = 1; p <= 74; ++p)
-        QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::Continue);
-    QCOMPARE(display.captions.value(QStringLiteral("lblprayerid")), QStringLiteral("Sign of the Cross"));
-    QCOMPARE(display.captions.value(QStringLiteral("lblExtra")), QString());
-    QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::EndProgram);
+        QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::Continue);
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayerid")), QStringLiteral("Sign of the Cross"));
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblExtra")), QString());
+    QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
 }
 
 void TestSequencer::shortModuleShowsEmptyVerses()
 {
     // A Glorious recitation needs 205 lines; with 204 the last verse is empty.
     QTemporaryDir dir;
-    writeModule(dir.filePath(QStringLiteral("default.bsm")), 204);
-    RecordingDisplay display;
-    VerseModule module;
-    Sequencer sequencer(display, module);
-    sequencer.StartRecitation(dir.path(), QStringLiteral("glorious"));
+    const QString path = dir.filePath(QStringLiteral("default.bsm"));
+    QVERIFY(writeNumberedModule(path, 204));
+    Recitation r(path, MysterySet::Glorious);
     for (int p = 1; p <= 73; ++p)
-        sequencer.AdvanceStep();
-    QCOMPARE(display.captions.value(QStringLiteral("lblExtra")), QStringLiteral("line 204"));
-    sequencer.AdvanceStep();
-    QCOMPARE(display.captions.value(QStringLiteral("lblExtra")), QString());
-    QCOMPARE(sequencer.AdvanceStep(), Sequencer::StepResult::EndProgram);
+        r.sequencer.advanceStep();
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblExtra")), QStringLiteral("line 204"));
+    r.sequencer.advanceStep();
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblExtra")), QString());
+    QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
 }
 
 void TestSequencer::languageShowsAtNextPress()
 {
     QTemporaryDir dir;
-    RecordingDisplay display;
-    VerseModule module;
-    Sequencer sequencer(display, module);
-    sequencer.StartRecitation(dir.path(), QStringLiteral("joyful"));
-    sequencer.AdvanceStep();
-    sequencer.AdvanceStep(); // the Creed
-    const QString englishCreed = display.captions.value(QStringLiteral("lblprayer"));
+    Recitation r(dir.filePath(QStringLiteral("none.bsm")), MysterySet::Joyful);
+    r.sequencer.advanceStep();
+    r.sequencer.advanceStep(); // the Creed
+    const QString englishCreed = r.display.captions.value(QStringLiteral("lblprayer"));
 
-    Catalogue::LoadPrayerTexts(sequencer.state().prayers, PrayerLanguage::Latin);
-    QCOMPARE(display.captions.value(QStringLiteral("lblprayer")), englishCreed);
-    sequencer.AdvanceStep();
-    QCOMPARE(display.captions.value(QStringLiteral("lblprayer")),
+    r.sequencer.setLanguage(PrayerLanguage::Latin);
+    QCOMPARE(r.sequencer.place().language, PrayerLanguage::Latin);
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayer")), englishCreed);
+    r.sequencer.advanceStep();
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayer")),
              Catalogue::prayerText(PrayerLanguage::Latin, PrayerSlot::OurFather));
-    QCOMPARE(display.captions.value(QStringLiteral("lblprayerid")), QStringLiteral("Our Father"));
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayerid")), QStringLiteral("Our Father"));
+}
+
+void TestSequencer::placeFollowsThePresses_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<int>("decade");
+    QTest::addColumn<PrayerSlot>("prayer");
+    QTest::addColumn<int>("bead");
+    QTest::addColumn<int>("beads");
+
+    QTest::newRow("ready") << 0 << Stage::Ready << 0 << PrayerSlot::SignOfCross << 0 << 0;
+    QTest::newRow("sign of the cross") << 1 << Stage::Introduction << 0 << PrayerSlot::SignOfCross << 0 << 0;
+    QTest::newRow("creed") << 2 << Stage::Introduction << 0 << PrayerSlot::Creed << 0 << 0;
+    QTest::newRow("first Hail Mary") << 4 << Stage::Introduction << 0 << PrayerSlot::HailMary << 1 << 3;
+    QTest::newRow("third Hail Mary") << 6 << Stage::Introduction << 0 << PrayerSlot::HailMary << 3 << 3;
+    QTest::newRow("Glory Be") << 7 << Stage::Introduction << 0 << PrayerSlot::GloryBe << 0 << 0;
+    QTest::newRow("first Our Father") << 8 << Stage::Decade << 1 << PrayerSlot::OurFather << 0 << 0;
+    QTest::newRow("decade 2, 4th Hail Mary") << 25 << Stage::Decade << 2 << PrayerSlot::HailMary << 4 << 10;
+    QTest::newRow("decade 1 Fatima") << 20 << Stage::Decade << 1 << PrayerSlot::Fatima << 0 << 0;
+    QTest::newRow("last Fatima") << 72 << Stage::Decade << 5 << PrayerSlot::Fatima << 0 << 0;
+    QTest::newRow("Hail Holy Queen") << 73 << Stage::Closing << 5 << PrayerSlot::HolyQueen << 0 << 0;
+    QTest::newRow("last Sign of the Cross") << 74 << Stage::Closing << 5 << PrayerSlot::SignOfCross << 0 << 0;
+}
+
+void TestSequencer::placeFollowsThePresses()
+{
+    QFETCH(int, presses);
+    QFETCH(Stage, stage);
+    QFETCH(int, decade);
+    QFETCH(PrayerSlot, prayer);
+    QFETCH(int, bead);
+    QFETCH(int, beads);
+
+    QTemporaryDir dir;
+    Recitation r(dir.filePath(QStringLiteral("none.bsm")), MysterySet::Sorrowful);
+    for (int p = 0; p < presses; ++p)
+        r.sequencer.advanceStep();
+    const Place place = r.sequencer.place();
+    QCOMPARE(place.presses, presses);
+    QCOMPARE(place.stage, stage);
+    QCOMPARE(place.decade, decade);
+    if (stage != Stage::Ready)
+        QCOMPARE(place.prayer, prayer);
+    QCOMPARE(place.bead, bead);
+    QCOMPARE(place.beads, beads);
+    QCOMPARE(place.set, MysterySet::Sorrowful);
+    QCOMPARE(place.atLastPrayer(), presses == 74);
 }
 
 QTEST_GUILESS_MAIN(TestSequencer)

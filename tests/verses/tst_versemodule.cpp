@@ -1,5 +1,6 @@
 #include "verses/versemodule.h"
 #include "failingdevice.h"
+#include "modulefixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,14 +27,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// 205 numbered lines, "<tag> n".
-QByteArray numberedModule(const QByteArray &tag, int lines = 205)
-{
-    QByteArray bytes;
-    for (int n = 1; n <= lines; ++n)
-        bytes += tag + ' ' + QByteArray::number(n) + "\r\n";
-    return bytes;
-}
 
 // A path of each kind that is not a regular file; empty where this machine
 // cannot make one.
@@ -86,7 +79,7 @@ QStringList readAll(VerseModule &module, int count)
 {
     QStringList lines;
     for (int i = 0; i < count; ++i)
-        lines << module.ReadNextVerse();
+        lines << module.readNextVerse();
     return lines;
 }
 
@@ -139,7 +132,7 @@ void TestVerseModule::lineEnds()
 
     QTemporaryDir dir;
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes)));
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes)));
     QCOMPARE(readAll(module, int(lines.size())), lines);
 }
 
@@ -164,40 +157,40 @@ void TestVerseModule::decoding()
 
     QTemporaryDir dir;
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes + "\r\nnext")));
-    QCOMPARE(module.ReadNextVerse(), line);
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("next"));
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes + "\r\nnext")));
+    QCOMPARE(module.readNextVerse(), line);
+    QCOMPARE(module.readNextVerse(), QStringLiteral("next"));
 }
 
 void TestVerseModule::reposition_data()
 {
-    QTest::addColumn<qint16>("set");
+    QTest::addColumn<int>("offset");
     QTest::addColumn<int>("versesShown");
     QTest::addColumn<QString>("next");
 
     // A switch before the first verse, after the 20th press and after the 30th.
-    QTest::newRow("joyful, press 0") << qint16(1) << 0 << "new 3";
-    QTest::newRow("joyful, press 20") << qint16(1) << 13 << "new 16";
-    QTest::newRow("sorrowful, press 30") << qint16(2) << 23 << "new 94";
-    QTest::newRow("glorious, press 74") << qint16(3) << 66 << "new 205";
-    QTest::newRow("no set") << qint16(0) << 0 << "new 1";
+    QTest::newRow("joyful, press 0") << 2 << 0 << "new 3";
+    QTest::newRow("joyful, press 20") << 2 << 13 << "new 16";
+    QTest::newRow("sorrowful, press 30") << 70 << 23 << "new 94";
+    QTest::newRow("glorious, press 74") << 138 << 66 << "new 205";
+    QTest::newRow("no set") << 0 << 0 << "new 1";
 }
 
 void TestVerseModule::reposition()
 {
-    QFETCH(qint16, set);
+    QFETCH(int, offset);
     QFETCH(int, versesShown);
     QFETCH(QString, next);
 
     QTemporaryDir dir;
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModule("old"))));
-    module.RepositionVerseModule(set, 0);
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModuleBytes("old"))));
+    module.repositionVerseModule(offset, 0);
     readAll(module, versesShown);
 
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("new.bsm"), numberedModule("new"))));
-    module.RepositionVerseModule(set, versesShown);
-    QCOMPARE(module.ReadNextVerse(), next);
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("new.bsm"), numberedModuleBytes("new"))));
+    module.repositionVerseModule(offset, versesShown);
+    QCOMPARE(module.readNextVerse(), next);
 }
 
 void TestVerseModule::failedOpenKeepsThePlace_data()
@@ -218,17 +211,17 @@ void TestVerseModule::failedOpenKeepsThePlace()
     QFile::setPermissions(locked, QFileDevice::WriteOwner);
 
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModule("old"))));
-    module.RepositionVerseModule(1, 5);
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModuleBytes("old"))));
+    module.repositionVerseModule(2, 5);
 
     const QString path = dir.filePath(target);
-    const bool opened = module.OpenVerseModule(path);
+    const bool opened = module.openVerseModule(path);
     if (target == QLatin1String("locked.bsm") && opened)
         QSKIP("running with the rights to read any file");
     QVERIFY(!opened);
     QVERIFY(!module.errorString().isEmpty());
     QVERIFY(module.isOpen());
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("old 8"));
+    QCOMPARE(module.readNextVerse(), QStringLiteral("old 8"));
 }
 
 void TestVerseModule::hostileBytes_data()
@@ -248,11 +241,11 @@ void TestVerseModule::hostileBytes()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes)));
-    module.RepositionVerseModule(3, 66);
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("m.bsm"), bytes)));
+    module.repositionVerseModule(138, 66);
     for (int i = 0; i < 3; ++i)
-        module.ReadNextVerse();
-    QCOMPARE(module.ReadNextVerse(), QString());
+        module.readNextVerse();
+    QCOMPARE(module.readNextVerse(), QString());
 }
 
 void TestVerseModule::refusedAtOnce_data()
@@ -282,17 +275,17 @@ void TestVerseModule::refusedAtOnce()
         QSKIP("this machine cannot make such a file here");
 
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModule("old"))));
-    module.RepositionVerseModule(1, 5);
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModuleBytes("old"))));
+    module.repositionVerseModule(2, 5);
 
     // Nothing waits for a writer, a device or the end of the file.
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!module.OpenVerseModule(path));
+    QVERIFY(!module.openVerseModule(path));
     QVERIFY2(clock.elapsed() < 5000, "opening waited");
     QVERIFY(!module.errorString().isEmpty());
     QVERIFY2(module.errorString().contains(reason), qPrintable(module.errorString()));
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("old 8"));
+    QCOMPARE(module.readNextVerse(), QStringLiteral("old 8"));
 }
 
 void TestVerseModule::longLinesKeepTheirStart_data()
@@ -326,14 +319,14 @@ void TestVerseModule::longLinesKeepTheirStart()
     VerseModule module;
     const QString path = writeFile(dir, QStringLiteral("long.bsm"), line + "\r\nafter\r\n");
     line.clear();
-    QVERIFY(module.OpenVerseModule(path));
-    QCOMPARE(module.ReadNextVerse(), shown);
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("after"));
+    QVERIFY(module.openVerseModule(path));
+    QCOMPARE(module.readNextVerse(), shown);
+    QCOMPARE(module.readNextVerse(), QStringLiteral("after"));
 
     // Skipped, the same line is stepped over just as well.
-    QVERIFY(module.OpenVerseModule(path));
-    module.SkipLines(1);
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("after"));
+    QVERIFY(module.openVerseModule(path));
+    module.skipLines(1);
+    QCOMPARE(module.readNextVerse(), QStringLiteral("after"));
 }
 
 void TestVerseModule::largestModuleIsReadToItsEnd()
@@ -347,9 +340,9 @@ void TestVerseModule::largestModuleIsReadToItsEnd()
         QVERIFY(file.resize(VerseModule::MaxModuleBytes));
     }
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(path));
-    QCOMPARE(module.ReadNextVerse(), QString(VerseModule::MaxVerseBytes, QChar(0)));
-    QCOMPARE(module.ReadNextVerse(), QString());
+    QVERIFY(module.openVerseModule(path));
+    QCOMPARE(module.readNextVerse(), QString(VerseModule::MaxVerseBytes, QChar(0)));
+    QCOMPARE(module.readNextVerse(), QString());
     QVERIFY(module.isOpen());
 }
 
@@ -357,35 +350,35 @@ void TestVerseModule::readErrorIsToldOnce()
 {
     VerseModule module;
     QSignalSpy failed(&module, &VerseModule::readFailed);
-    QVERIFY(module.openDevice(std::make_unique<FailingDevice>(numberedModule("m", 4)), QStringLiteral("m.bsm")));
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 1"));
-    module.SkipLines(2);
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 4"));
+    QVERIFY(module.openDevice(std::make_unique<FailingDevice>(numberedModuleBytes("m", 4)), QStringLiteral("m.bsm")));
+    QCOMPARE(module.readNextVerse(), QStringLiteral("m 1"));
+    module.skipLines(2);
+    QCOMPARE(module.readNextVerse(), QStringLiteral("m 4"));
     QCOMPARE(failed.count(), 0);
 
     // The next read meets the error: told once, and the module is let go.
-    QCOMPARE(module.ReadNextVerse(), QString());
+    QCOMPARE(module.readNextVerse(), QString());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Input/output error"));
     QCOMPARE(module.errorString(), QStringLiteral("Input/output error"));
     QVERIFY(!module.isOpen());
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(module.ReadNextVerse(), QString());
-    module.RepositionVerseModule(2, 10);
+        QCOMPARE(module.readNextVerse(), QString());
+    module.repositionVerseModule(70, 10);
     QCOMPARE(failed.count(), 1);
 }
 
 void TestVerseModule::deletedWhileOpen()
 {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("m.bsm"), numberedModule("m"));
+    const QString path = writeFile(dir, QStringLiteral("m.bsm"), numberedModuleBytes("m"));
     VerseModule module;
-    QVERIFY(module.OpenVerseModule(path));
-    module.SkipLines(2);
+    QVERIFY(module.openVerseModule(path));
+    module.skipLines(2);
     QVERIFY(QFile::remove(path));
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 3"));
+    QCOMPARE(module.readNextVerse(), QStringLiteral("m 3"));
     QVERIFY(writeFile(dir, QStringLiteral("m.bsm"), "replaced\r\n") == path);
-    QCOMPARE(module.ReadNextVerse(), QStringLiteral("m 4"));
+    QCOMPARE(module.readNextVerse(), QStringLiteral("m 4"));
 }
 
 QTEST_GUILESS_MAIN(TestVerseModule)

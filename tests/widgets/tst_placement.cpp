@@ -1,4 +1,4 @@
-#include "mainwindow/placement.h"
+#include "widgets/placement.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-// Where the program looks for its verse modules, on folder layouts built in a
+// Where the program looks for its default verse module, on folder layouts built in a
 // temporary directory: a build tree keeps them beside the program, an
 // installed program under ../share/beadmere.
 
-#include "app/moduledir.h"
+#include "app/modulelocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestModuleDir : public QObject
+class TestModuleLocation : public QObject
 {
     Q_OBJECT
 
@@ -56,9 +56,10 @@ private Q_SLOTS:
             file.write("title\r\n");
         }
 
-        QCOMPARE(verseModuleDir(dir.filePath(QStringLiteral("bin"))), dir.filePath(expected));
+        QCOMPARE(defaultModulePath(dir.filePath(QStringLiteral("bin"))),
+                 dir.filePath(expected + QStringLiteral("/default.bsm")));
     }
 };
 
-QTEST_GUILESS_MAIN(TestModuleDir)
-#include "tst_moduledir.moc"
+QTEST_GUILESS_MAIN(TestModuleLocation)
+#include "tst_modulelocation.moc"

@@ -1,0 +1,84 @@
+#include "modulecommands.h"
+
+#include "recitation/moduleswitcher.h"
+
+#include <QAction>
+#include <QDir>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString shownPath(const QString &path)
+{
+    // A pasted page of text must not make the message as tall as the screen.
+    const QString native = QDir::toNativeSeparators(path);
+    constexpr int kLongest = 200;
+    if (native.size() <= kLongest)
+        return native;
+    return native.left(kLongest / 2) + QStringLiteral("…") + native.right(kLongest / 2);
+}
+
+} // namespace
+
+ModuleCommands::ModuleCommands(ModuleSwitcher &switcher, QAction *defaultItem, QWidget *parent)
+    : QObject(parent)
+    , m_switcher(switcher)
+    , m_defaultItem(defaultItem)
+    , m_parent(parent)
+{
+}
+
+void ModuleCommands::open()
+{
+    QInputDialog box(m_parent);
+    box.setObjectName(QStringLiteral("openModuleBox"));
+    box.setWindowTitle(tr("Open Scripture Module"));
+    box.setLabelText(tr("Please enter the hard drive path to the scripture verse module."));
+    box.setTextValue(QString());
+    box.setInputMode(QInputDialog::TextInput);
+    // A cancelled box answers with the empty text.
+    openAnswer(box.exec() == QDialog::Accepted ? box.textValue() : QString());
+}
+
+void ModuleCommands::openAnswer(const QString &answer)
+{
+    switch (m_switcher.openAnswer(answer)) {
+    case ModuleSwitcher::Outcome::Switched:
+        m_defaultItem->setEnabled(true);
+        break;
+    case ModuleSwitcher::Outcome::Failed:
+        tellFailure(answer);
+        break;
+    case ModuleSwitcher::Outcome::Refused:
+        break;
+    }
+}
+
+void ModuleCommands::useDefault()
+{
+    switch (m_switcher.useDefault()) {
+    case ModuleSwitcher::Outcome::Switched:
+        m_defaultItem->setEnabled(false);
+        break;
+    case ModuleSwitcher::Outcome::Failed:
+        tellFailure(m_switcher.defaultPath());
+        break;
+    case ModuleSwitcher::Outcome::Refused:
+        break;
+    }
+}
+
+void ModuleCommands::tellFailure(const QString &path)
+{
+    const QString consequence = m_switcher.hadModule() ? tr("The verses go on from the module in use.")
+                                                       : tr("The verses stay off.");
+    QMessageBox box(QMessageBox::Warning, tr("Open Scripture Module"),
+                    tr("The scripture verse module \"%1\" could not be opened: %2.").arg(shownPath(path), m_switcher.error())
+                        + QStringLiteral("\n\n") + consequence,
+                    QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("moduleErrorMessage"));
+    // Paths and system messages are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

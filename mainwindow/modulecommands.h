@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class ModuleSwitcher;
+class QAction;
+class QWidget;
+
+// Modules > Open asks for the path of another module and switches to it;
+// Modules > Default goes back. Default is enabled exactly while another
+// module is in use; a path that cannot be opened is told in a message.
+class ModuleCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    ModuleCommands(ModuleSwitcher &switcher, QAction *defaultItem, QWidget *parent);
+
+    // Asks with the input box, then switches.
+    void open();
+    // The switch itself, with the box's answer.
+    void openAnswer(const QString &answer);
+    void useDefault();
+
+private:
+    void tellFailure(const QString &path);
+
+    ModuleSwitcher &m_switcher;
+    QAction *m_defaultItem;
+    QWidget *m_parent;
+};

@@ -1,0 +1,39 @@
+#include "moduleswitcher.h"
+
+#include "sequencer.h"
+#include "verses/versemodule.h"
+
+ModuleSwitcher::ModuleSwitcher(VerseModule &module, Sequencer &sequencer, const QString &defaultPath)
+    : m_module(module)
+    , m_sequencer(sequencer)
+    , m_defaultPath(defaultPath)
+{
+}
+
+ModuleSwitcher::Outcome ModuleSwitcher::openAnswer(const QString &answer)
+{
+    if (!answer.endsWith(QLatin1String("bsm")))
+        return Outcome::Refused;
+    return switchTo(answer);
+}
+
+ModuleSwitcher::Outcome ModuleSwitcher::useDefault()
+{
+    return switchTo(m_defaultPath);
+}
+
+QString ModuleSwitcher::error() const
+{
+    return m_module.errorString();
+}
+
+ModuleSwitcher::Outcome ModuleSwitcher::switchTo(const QString &path)
+{
+    // The new file is opened before the old one is let go, so a mistyped
+    // path keeps the verses where they were.
+    m_hadModule = m_module.isOpen();
+    if (!m_module.openVerseModule(path))
+        return Outcome::Failed;
+    m_sequencer.repositionVerses();
+    return Outcome::Switched;
+}

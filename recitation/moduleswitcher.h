@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class Sequencer;
+class VerseModule;
+
+// Switching the verse module at any point of a recitation (Modules > Open
+// and Modules > Default): the new module is opened and skipped to the same
+// place, so the next verse comes from it where the old one would have gone
+// on. A module that cannot be opened leaves the one in use open, at its place.
+class ModuleSwitcher
+{
+public:
+    enum class Outcome { Refused, Switched, Failed };
+
+    ModuleSwitcher(VerseModule &module, Sequencer &sequencer, const QString &defaultPath);
+
+    // The answer of Open's box: refused without a word unless its last three
+    // characters are "bsm".
+    Outcome openAnswer(const QString &answer);
+    Outcome useDefault();
+
+    QString defaultPath() const { return m_defaultPath; }
+    // After a failure: whether a module was open before it, and why it failed.
+    bool hadModule() const { return m_hadModule; }
+    QString error() const;
+
+private:
+    Outcome switchTo(const QString &path);
+
+    VerseModule &m_module;
+    Sequencer &m_sequencer;
+    QString m_defaultPath;
+    bool m_hadModule = false;
+};
