@@ -4,6 +4,13 @@
 #include "mainwindow/mainwindow.h"
 #include "verses/versemodule.h"
 
+std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath)
+{
+    auto verses = std::make_unique<VerseModule>();
+    verses->openVerseModule(defaultModulePath);
+    return std::make_unique<MainWindow>(printers, std::move(verses), defaultModulePath);
+}
+
 Session::Session(const Clock &clock, PrinterSystem &printers, const QString &defaultModulePath, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
@@ -39,11 +46,7 @@ void Session::start()
 
 void Session::showMainWindow()
 {
-    // A module that cannot be opened is told by the main window, once it is
-    // on screen; the prayers go on without verses.
-    auto verses = std::make_unique<VerseModule>();
-    verses->openVerseModule(m_defaultModulePath);
-    m_mainWindow = new MainWindow(m_printers, std::move(verses), m_defaultModulePath);
+    m_mainWindow = openMainWindow(m_printers, m_defaultModulePath).release();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_mainWindow, &MainWindow::endRequested, this, &Session::ended);
     m_mainWindow->load(m_chooser->tag());

@@ -4,10 +4,17 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Clock;
 class MainWindow;
 class PrinterSystem;
 class TitleBox;
+
+// The main window as the program makes it: the default verse module opened
+// first (a module that cannot be opened is told by the window once it is on
+// screen) and handed over.
+std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath);
 
 // The program's windows from the chooser to the last press. The chooser is
 // the first and only window; its Okay opens the default verse module, shows

@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -175,20 +176,27 @@ PrinterSystem::Lookup CupsPrinterSystem::defaultPrinter()
     return {};
 }
 
+QString CupsPrinterSystem::connect(std::optional<Connection> &connection)
+{
+    Library *cups = library();
+    if (!cups)
+        return tr("the printing system could not be loaded");
+    connection.emplace(*cups);
+    if (!connection->http())
+        return tr("the printing system cannot be reached (%1)").arg(cups->lastError());
+    return QString();
+}
+
 PrinterSystem::Status CupsPrinterSystem::status(const QString &printer)
 {
     Status status;
     status.page = PdfPrintDevice::defaultPage();
-    Library *cups = library();
-    if (!cups) {
-        status.reason = tr("the printing system could not be loaded");
+    std::optional<Connection> connected;
+    status.reason = connect(connected);
+    if (!status.reason.isEmpty())
         return status;
-    }
-    const Connection connection(*cups);
-    if (!connection.http()) {
-        status.reason = tr("the printing system cannot be reached (%1)").arg(cups->lastError());
-        return status;
-    }
+    const Connection &connection = *connected;
+    Library *cups = m_library.get();
     const Connection::Destination dest = connection.destination(printer);
     if (!dest) {
         status.reason = connection.broken() ? tr("the printing system does not answer")
@@ -250,16 +258,12 @@ PrinterSystem::Status CupsPrinterSystem::status(const QString &printer)
 PrinterSystem::Job CupsPrinterSystem::submit(const QString &printer, const QString &path, const QString &title)
 {
     Job job;
-    Library *cups = library();
-    if (!cups) {
-        job.error = tr("the printing system could not be loaded");
+    std::optional<Connection> connected;
+    job.error = connect(connected);
+    if (!job.error.isEmpty())
         return job;
-    }
-    const Connection connection(*cups);
-    if (!connection.http()) {
-        job.error = tr("the printing system cannot be reached (%1)").arg(cups->lastError());
-        return job;
-    }
+    const Connection &connection = *connected;
+    Library *cups = m_library.get();
     job.id = cups->printFile(connection.http(), printer.toUtf8().constData(), QFile::encodeName(path).constData(),
                              title.toUtf8().constData(), 0, nullptr);
     if (job.id <= 0)

@@ -3,6 +3,7 @@
 #include "printersystem.h"
 
 #include <memory>
+#include <optional>
 
 // The printers of CUPS. libcups is loaded with the first question asked, so
 // a program that never prints never loads it; every request goes over one
@@ -22,6 +23,8 @@ private:
     struct Library;
     class Connection;
     Library *library();
+    // Opens a connection; the empty text, or why there is none.
+    QString connect(std::optional<Connection> &connection);
 
     std::unique_ptr<Library> m_library;
     bool m_triedLoading = false;

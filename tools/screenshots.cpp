@@ -10,7 +10,7 @@
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
 #include "mainwindow/viewcommands.h"
-#include "verses/versemodule.h"
+#include "app/session.h"
 #include "widgets/uifonts.h"
 #include "tools/palettes.h"
 #include "printing/printcommands.h"
@@ -27,10 +27,7 @@ namespace {
 // its slides taking no time.
 std::unique_ptr<MainWindow> mainWindow(PrinterSystem &printers, const QString &moduleDir, const QString &tag)
 {
-    const QString path = QDir(moduleDir).filePath(QStringLiteral("default.bsm"));
-    auto verses = std::make_unique<VerseModule>();
-    verses->openVerseModule(path);
-    auto window = std::make_unique<MainWindow>(printers, std::move(verses), path);
+    auto window = openMainWindow(printers, QDir(moduleDir).filePath(QStringLiteral("default.bsm")));
     window->viewCommands().setSlideDuration(0);
     window->load(tag);
     return window;

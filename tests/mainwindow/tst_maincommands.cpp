@@ -6,6 +6,7 @@
 #include "widgets/shapewidget.h"
 #include "mainwindow/modulecommands.h"
 #include "failingdevice.h"
+#include "verses/versemodule.h"
 #include "modalwatch.h"
 #include "fakeprinters.h"
 #include "mainwindowfixture.h"
