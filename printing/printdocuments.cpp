@@ -3,6 +3,8 @@
 #include "printdevice.h"
 #include "textlayout.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 
@@ -96,10 +98,10 @@ bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
 
 bool printVerseDocument(PrintDevice &device, const QString &verse)
 {
-    return printTitledText(device, QStringLiteral("Bible Verse"), verse);
+    return printTitledText(device, QCoreApplication::translate("PrintDocuments", "Bible Verse"), verse);
 }
 
 bool printHelpDocument(PrintDevice &device, const QString &helpText)
 {
-    return printTitledText(device, QStringLiteral("Beadmere Help"), helpText);
+    return printTitledText(device, QCoreApplication::translate("PrintDocuments", "Beadmere Help"), helpText);
 }
