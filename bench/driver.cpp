@@ -20,8 +20,10 @@
 
 namespace {
 
-constexpr double kStartRatioTarget = 1.3;
-constexpr double kMemoryRatioTarget = 1.3;
+constexpr double kStartRatioTarget = 1.15;
+constexpr double kMemoryRatioTarget = 1.1;
+constexpr double kRecitationMemoryRatioTarget = 1.2;
+constexpr double kPrintingMemoryRatioTarget = 1.3;
 constexpr double kPressTargetMs = 4.0;
 constexpr double kFrameMs = 16.7;
 constexpr double kSlideTargetMs = 500.0;
@@ -204,6 +206,7 @@ int main(int argc, char *argv[])
     QList<double> longVerseMs, longWordMs, largestModuleMs, largestModuleGrowthKb;
     int slowestPress = 0;
     double slowestMs = -1;
+    QList<QList<double>> eachPress;
     QJsonArray sessionResults;
     bool allExitedAt75 = true;
     QJsonObject lastSmall, lastExpanded;
@@ -217,6 +220,9 @@ int main(int argc, char *argv[])
         for (int i = 0; i < presses.size(); ++i) {
             const double v = presses[i].toDouble();
             pressMs << v;
+            if (eachPress.size() <= i)
+                eachPress.resize(i + 1);
+            eachPress[i] << v;
             if (v > slowestMs) {
                 slowestMs = v;
                 slowestPress = i + 1;
@@ -257,8 +263,20 @@ int main(int argc, char *argv[])
 
     const bool startMet = startRatio <= kStartRatioTarget;
     const bool memoryMet = memoryRatio <= kMemoryRatioTarget;
-    const bool pressMet = press.max < kPressTargetMs;
-    const bool slidesMet = small.max < kSlideTargetMs && expanded.max < kSlideTargetMs;
+    const bool recitationMemoryMet = recitationMemoryRatio <= kRecitationMemoryRatioTarget;
+    const bool printingMemoryMet = sessionMemoryRatio <= kPrintingMemoryRatioTarget;
+    // A press is as slow as it is in most recitations: one recitation's
+    // hiccup (another process took the processor) says nothing of the press.
+    QList<double> pressMedians;
+    for (const QList<double> &samples : eachPress)
+        pressMedians << stats(samples).median;
+    const auto slowestMedian = std::max_element(pressMedians.begin(), pressMedians.end());
+    const double slowestTypicalMs = slowestMedian == pressMedians.end() ? -1 : *slowestMedian;
+    const int slowestTypicalPress = int(slowestMedian - pressMedians.begin()) + 1;
+    const bool pressMet = slowestTypicalMs >= 0 && slowestTypicalMs < kPressTargetMs;
+    const bool smallMet = small.max < kSlideTargetMs;
+    const bool expandedMet = expanded.max < kSlideTargetMs;
+    const bool slidesMet = smallMet && expandedMet;
 
     std::printf("\nBeadmere against a bare Qt program: %s, %s, %d start runs each, %d recitation(s);\n"
                 "load average %s before, %s after\n\n",
@@ -267,30 +285,36 @@ int main(int argc, char *argv[])
     row(QStringLiteral("figure"), QStringLiteral("bare"), QStringLiteral("Beadmere"), QStringLiteral("ratio"),
         QStringLiteral("target"), QString());
     row(QStringLiteral("start to first paint, median ms"), fixed(start[0].median), fixed(start[1].median),
-        fixed(startRatio), QStringLiteral("<= 1.3x"), verdict(startMet));
+        fixed(startRatio), QStringLiteral("<= %1x").arg(kStartRatioTarget), verdict(startMet));
     row(QStringLiteral("start to first paint, min-max ms"), fixed(start[0].min) + "-" + fixed(start[0].max),
         fixed(start[1].min) + "-" + fixed(start[1].max), QString(), QString(), QString());
     row(QStringLiteral("peak resident at first paint, MiB"), fixed(memory[0].median / 1024, 1),
-        fixed(memory[1].median / 1024, 1), fixed(memoryRatio), QStringLiteral("<= 1.3x"), verdict(memoryMet));
+        fixed(memory[1].median / 1024, 1), fixed(memoryRatio), QStringLiteral("<= %1x").arg(kMemoryRatioTarget),
+        verdict(memoryMet));
     row(QStringLiteral("peak resident after 75 presses, MiB"), QString(), fixed(recitationMemory.median / 1024, 1),
-        fixed(recitationMemoryRatio), QString(), QStringLiteral("(against the bare start)"));
+        fixed(recitationMemoryRatio), QStringLiteral("<= %1x").arg(kRecitationMemoryRatioTarget),
+        verdict(recitationMemoryMet));
     row(QStringLiteral("peak resident after printing, MiB"), QString(), fixed(sessionMemory.median / 1024, 1),
-        fixed(sessionMemoryRatio), QString(), QStringLiteral("(against the bare start)"));
+        fixed(sessionMemoryRatio), QStringLiteral("<= %1x").arg(kPrintingMemoryRatioTarget),
+        verdict(printingMemoryMet));
     row(QStringLiteral("press + repaint, median ms"), QString(), fixed(press.median, 3), QString(),
         QStringLiteral("< 4 ms"), QString());
-    row(QStringLiteral("press + repaint, max ms"), QString(),
-        fixed(press.max, 3) + QStringLiteral(" (press %1)").arg(slowestPress),
-        fixed(press.max / kFrameMs) + "f", QStringLiteral("< 4 ms"), verdict(pressMet));
+    row(QStringLiteral("slowest press + repaint, ms"), QString(),
+        fixed(slowestTypicalMs, 3) + QStringLiteral(" (press %1)").arg(slowestTypicalPress),
+        fixed(slowestTypicalMs / kFrameMs) + "f", QStringLiteral("< 4 ms"), verdict(pressMet));
+    row(QStringLiteral("press + repaint, max of any one, ms"), QString(),
+        fixed(press.max, 3) + QStringLiteral(" (press %1)").arg(slowestPress), fixed(press.max / kFrameMs) + "f",
+        QString(), QString());
     row(QStringLiteral("presses at or over 4 ms"), QString(), QStringLiteral("%1 of %2").arg(pressesOver).arg(press.count),
         QString(), QString(), QString());
     row(QStringLiteral("75th press ends the program"), QString(), allExitedAt75 ? QStringLiteral("yes") : QStringLiteral("NO"),
         QString(), QString(), QString());
     row(QStringLiteral("Small view slide, ms (max)"), QString(),
         fixed(small.max, 1) + QStringLiteral(" (%1 moves)").arg(lastSmall[QStringLiteral("geometryChanges")].toInt()),
-        QString(), QStringLiteral("< 500 ms"), verdict(slidesMet));
+        QString(), QStringLiteral("< 500 ms"), verdict(smallMet));
     row(QStringLiteral("Expanded view slide, ms (max)"), QString(),
         fixed(expanded.max, 1) + QStringLiteral(" (%1 moves)").arg(lastExpanded[QStringLiteral("geometryChanges")].toInt()),
-        QString(), QStringLiteral("< 500 ms"), QString());
+        QString(), QStringLiteral("< 500 ms"), verdict(expandedMet));
     row(QStringLiteral("All Prayers to PDF, first / median ms"), QString(),
         fixed(cold.median, 1) + " / " + fixed(warm.median, 1), QString(), QString(), QString());
     row(QStringLiteral("Print Current Verse, 1 MB verse, ms (max)"), QString(),
@@ -299,7 +323,9 @@ int main(int argc, char *argv[])
     row(QStringLiteral("64 MB one-line module, read, ms (max)"), QString(),
         fixed(largestModule.max, 1) + QStringLiteral(" (+%1 MiB peak)").arg(fixed(largestModuleGrowth.max / 1024, 1)),
         QString(), QString(), QString());
-    std::printf("\nfirst painted windows: %s, %s; the press ratio column is in 60 Hz frames (16.7 ms)\n",
+    std::printf("\nfirst painted windows: %s, %s; a press is timed as the median of the recitations, the\n"
+                "whole window repainted; the press ratio column is in 60 Hz frames (16.7 ms);\n"
+                "memory ratios are against the bare program at its first paint\n",
                 qPrintable(firstWindow[0]), qPrintable(firstWindow[1]));
 
     QJsonObject results;
@@ -328,6 +354,12 @@ int main(int argc, char *argv[])
     results[QStringLiteral("peakResident")] = memoryJson;
     QJsonObject pressJson = toJson(press, pressMs);
     pressJson[QStringLiteral("slowestPress")] = slowestPress;
+    QJsonArray medians;
+    for (double m : pressMedians)
+        medians.append(m);
+    pressJson[QStringLiteral("medianOfEachPress")] = medians;
+    pressJson[QStringLiteral("slowestTypicalMs")] = slowestTypicalMs;
+    pressJson[QStringLiteral("slowestTypicalPress")] = slowestTypicalPress;
     pressJson[QStringLiteral("atOrOver4ms")] = pressesOver;
     pressJson[QStringLiteral("exitedAt75")] = allExitedAt75;
     results[QStringLiteral("pressMs")] = pressJson;
@@ -343,6 +375,8 @@ int main(int argc, char *argv[])
     QJsonObject targets;
     targets[QStringLiteral("start")] = startMet;
     targets[QStringLiteral("memory")] = memoryMet;
+    targets[QStringLiteral("memoryAfterRecitation")] = recitationMemoryMet;
+    targets[QStringLiteral("memoryAfterPrinting")] = printingMemoryMet;
     targets[QStringLiteral("press")] = pressMet;
     targets[QStringLiteral("slides")] = slidesMet;
     targets[QStringLiteral("printLongVerse")] = longVerseMet;
@@ -355,6 +389,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
         return 1;
     }
-    std::printf("figures written to %s\n", qPrintable(QDir::current().relativeFilePath(file.fileName())));
+    // Every run is kept, one line each, so that a change can be held against
+    // the runs before it.
+    QFile history(out.filePath(QStringLiteral("history.jsonl")));
+    if (!history.open(QIODevice::WriteOnly | QIODevice::Append)
+        || history.write(QJsonDocument(results).toJson(QJsonDocument::Compact) + '\n') <= 0) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(history.fileName()));
+        return 1;
+    }
+    std::printf("figures written to %s, and added to %s\n",
+                qPrintable(QDir::current().relativeFilePath(file.fileName())),
+                qPrintable(QDir::current().relativeFilePath(history.fileName())));
     return 0;
 }

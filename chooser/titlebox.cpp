@@ -1,19 +1,16 @@
 #include "titlebox.h"
 
 #include "beadmereversion.h"
-#include "widgets/placement.h"
-
 #include "chooser/clock.h"
+#include "recitation/catalogue.h"
+#include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
+#include "widgets/placement.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
-#include "recitation/catalogue.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
-#include <QGroupBox>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -62,8 +59,6 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
 {
     setObjectName(QStringLiteral("titlebox"));
     setWindowTitle(tr("Beadmere     Version %1").arg(QLatin1String(BEADMERE_VERSION)));
-    if (QFile::exists(EmblemPicture))
-        setWindowIcon(QIcon(EmblemPicture));
     const QRect client = Twips::rect(3975, 2400, 4515, 4020);
     setFixedSize(client.size());
     Placement::place(this, client.topLeft());
@@ -75,13 +70,13 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_command1->setDefault(true);
     m_command2 = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), tr("E&xit"));
 
-    m_frame1 = control<QGroupBox>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), tr("Please Choose Day"));
+    m_frame1 = control<OptionGroup>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), tr("Please Choose Day"));
     m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), tr("Monday or Thursday"));
     m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), tr("Tuesday or Friday"));
     m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), tr("Wednesday or Saturday"));
     m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
 
-    m_frame2 = control<QGroupBox>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), tr("Liturgical Season"));
+    m_frame2 = control<OptionGroup>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), tr("Liturgical Season"));
     m_frame2->setEnabled(false);
     m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
     m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));

@@ -9,7 +9,7 @@
 class Clock;
 class QDate;
 class PictureWidget;
-class QGroupBox;
+class OptionGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -66,12 +66,12 @@ private:
     PictureWidget *m_image2;
     QLabel *m_label1;
     QLabel *m_label2;
-    QGroupBox *m_frame1;
+    OptionGroup *m_frame1;
     QRadioButton *m_option3;
     QRadioButton *m_option4;
     QRadioButton *m_option1;
     QRadioButton *m_option2;
-    QGroupBox *m_frame2;
+    OptionGroup *m_frame2;
     QRadioButton *m_option5;
     QRadioButton *m_option6;
     QRadioButton *m_option7;

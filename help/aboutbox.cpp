@@ -7,8 +7,6 @@
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
 
-#include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,8 +36,6 @@ AboutBox::AboutBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
-    if (QFile::exists(kEmblem))
-        setWindowIcon(QIcon(kEmblem));
     setModal(true);
     const QRect client = Twips::rect(4680, 2790, 3465, 3090);
     setFixedSize(client.size());

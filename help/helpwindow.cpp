@@ -6,8 +6,6 @@
 #include "printing/printcommands.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,8 +33,6 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Beadmere Help"));
-    if (const QString emblem = QStringLiteral(":/pictures/emblem.svg"); QFile::exists(emblem))
-        setWindowIcon(QIcon(emblem));
     setModal(true);
     const QRect client = Twips::rect(3165, 2685, 4950, 3480);
     setFixedSize(client.size());

@@ -40,7 +40,6 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
     setFont(UiFonts::dialog());
     setCentralWidget(m_view);
 
@@ -95,7 +94,7 @@ void MainWindow::load(const QString &tag)
 {
     const MysterySetInfo *set = Catalogue::mysterySetByTag(tag);
     m_sequencer.startRecitation(set ? set->set : MysterySet::None);
-    prepareMysteryPictures();
+    prepareAhead();
     describePlaceForScreenReaders();
     // A module that failed while the set's offset was skipped has told
     // readFailed already; one that never opened is told here.
@@ -106,14 +105,15 @@ void MainWindow::load(const QString &tag)
     }
 }
 
-void MainWindow::prepareMysteryPictures()
+void MainWindow::prepareAhead()
 {
-    // One picture at a time while the window waits for its first press, so
-    // neither the start nor any press waits for an SVG to be drawn.
+    // The fonts, then one picture at a time while the window waits for its
+    // first press, so that no press waits for a face or a picture.
     for (int decade = 1; decade <= 5; ++decade) {
         if (const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.place().set, decade))
             m_picturesToPrepare << mystery->pictureControl;
     }
+    QTimer::singleShot(30, m_view, &RecitationView::prepareFonts);
     if (!m_picturesToPrepare.isEmpty())
         QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
 }
@@ -122,6 +122,7 @@ void MainWindow::prepareNextPicture()
 {
     if (m_picturesToPrepare.isEmpty())
         return;
+
     if (auto *picture = qobject_cast<PictureWidget *>(m_view->control(m_picturesToPrepare.takeFirst())))
         picture->prepare();
     if (!m_picturesToPrepare.isEmpty())

@@ -58,7 +58,7 @@ private:
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);
     void showModuleMessage(const QString &name, const QString &text);
-    void prepareMysteryPictures();
+    void prepareAhead();
     void prepareNextPicture();
     void connectMenu();
 

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -113,10 +114,10 @@ void RecitationView::buildDrawnControls()
 
     addLabel(QStringLiteral("lblExtra"), Twips::rect(2040, 2640, 3735, 1695), this);
 
-    m_expandedIcon = add(new ViewIcon(QStringLiteral(":/pictures/expandedview.svg"), this), QStringLiteral("Image1"));
+    m_expandedIcon = add(new ViewIcon(ViewIcon::Kind::Expanded, this), QStringLiteral("Image1"));
     m_expandedIcon->setGeometry(Twips::rect(5040, 240, 375, 375));
     m_expandedIcon->setBorder(PictureWidget::Border::Single);
-    m_smallIcon = add(new ViewIcon(QStringLiteral(":/pictures/smallview.svg"), this), QStringLiteral("Image2"));
+    m_smallIcon = add(new ViewIcon(ViewIcon::Kind::Small, this), QStringLiteral("Image2"));
     m_smallIcon->setGeometry(Twips::rect(5400, 240, 375, 375));
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         icon->setCursor(Qt::SizeVerCursor);
@@ -353,4 +354,16 @@ void RecitationView::setLit(const QString &name, bool lit)
         shape->setLit(lit);
     else
         qCWarning(lcDisplay, "no shape %s to light", qUtf8Printable(name));
+}
+
+void RecitationView::prepareFonts() const
+{
+    QList<QFont> loaded;
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        const QFont font = label->font();
+        if (loaded.contains(font))
+            continue;
+        loaded << font;
+        QFontMetrics(font).horizontalAdvance(QLatin1Char('x'));
+    }
 }

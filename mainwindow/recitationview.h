@@ -40,6 +40,9 @@ public:
     QWidget *beadTracker() const;
     // What a screen reader is shown of the client area, in reading order.
     QList<QWidget *> spokenControls() const;
+    // Loads the faces of every caption, shown or not yet, so that the press
+    // that first shows one does not wait for its font.
+    void prepareFonts() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,11 +1,13 @@
 #include "picturewidget.h"
 
 #include "palettecolours.h"
+#include "prerendered.h"
 
 #include <QFile>
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHideEvent>
 #include <QResizeEvent>
 #include <QSvgRenderer>
 
@@ -44,15 +46,20 @@ void PictureWidget::paintEvent(QPaintEvent *event)
         drawFocusMark(painter);
 }
 
-QByteArray PictureWidget::svg() const
+void PictureWidget::render(QPainter &painter, const QRectF &target) const
 {
     QFile file(m_resource);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.open(QIODevice::ReadOnly))
+        QSvgRenderer(file.readAll()).render(&painter, target);
 }
 
 void PictureWidget::prepare()
 {
-    ensureCache();
+    // A picture drawn at build time is ready at any moment; only an SVG
+    // drawn here is worth drawing ahead.
+    const QSize pixels = (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
+    if (!Prerendered::has(m_resource, pixels))
+        ensureCache();
 }
 
 void PictureWidget::ensureCache()
@@ -64,12 +71,18 @@ void PictureWidget::ensureCache()
     const QSize pixels = (QSizeF(area.size()) * ratio).toSize();
     if (m_cache.size() == pixels)
         return;
+    if (QPixmap ready = Prerendered::picture(m_resource, pixels); !ready.isNull()) {
+        m_cache = ready;
+        m_cache.setDevicePixelRatio(ratio);
+        m_cacheIsPrerendered = true;
+        return;
+    }
+    m_cacheIsPrerendered = false;
     m_cache = QPixmap(pixels);
     m_cache.fill(Qt::transparent);
-    QSvgRenderer renderer(svg());
     QPainter cachePainter(&m_cache);
     cachePainter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    render(cachePainter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     cachePainter.end();
     m_cache.setDevicePixelRatio(ratio);
 }
@@ -106,6 +119,15 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     QFrame::mouseReleaseEvent(event);
+}
+
+void PictureWidget::hideEvent(QHideEvent *event)
+{
+    // Most pictures are shown one at a time; one drawn at build time is
+    // unpacked again in no time when it shows again.
+    if (m_cacheIsPrerendered)
+        m_cache = QPixmap();
+    QFrame::hideEvent(event);
 }
 
 void PictureWidget::resizeEvent(QResizeEvent *event)

@@ -3,8 +3,11 @@
 #include <QFrame>
 #include <QPixmap>
 
-// A picture from the resource system, stretched to the control and redrawn
-// from its SVG at the screen's resolution, so it stays sharp at any scale.
+class QPainter;
+
+// A picture from the resource system, stretched to the control and drawn from
+// its SVG at the screen's resolution, so it stays sharp at any scale; where
+// the build drew it at that very size, that drawing is shown as it is.
 // A picture that can take the keyboard focus shows it with a mark around it.
 class PictureWidget : public QFrame
 {
@@ -26,12 +29,13 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    // The SVG to draw; a picture drawn in the colour scheme's colours edits it.
-    virtual QByteArray svg() const;
+    // Draws the picture over target; by default the SVG resource.
+    virtual void render(QPainter &painter, const QRectF &target) const;
 
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -42,4 +46,5 @@ private:
     QString m_resource;
     Border m_border = Border::None;
     QPixmap m_cache;
+    bool m_cacheIsPrerendered = false;
 };

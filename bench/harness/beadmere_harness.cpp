@@ -10,6 +10,7 @@
 #include "harness/benchapp.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
+#include "app/applicationsetup.h"
 #include "app/modulelocation.h"
 #include "app/session.h"
 #include "printing/printdocuments.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QIcon>
 #include <QJsonArray>
 #include <QPointer>
 #include <QFile>
@@ -35,13 +35,6 @@
 #include <functional>
 
 namespace {
-
-// What app/main.cpp does before it starts the chooser.
-void prepareLikeMain(QApplication &app)
-{
-    app.setWindowIcon(QIcon(QStringLiteral(":/pictures/emblem.svg")));
-    app.setQuitOnLastWindowClosed(false);
-}
 
 void spin(int ms)
 {
@@ -195,6 +188,12 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
         std::fprintf(stderr, "the chooser was never painted\n");
         return 1;
     }
+    // Where the peak resident memory grows, stage by stage.
+    QJsonObject stages;
+    const auto stage = [&stages](const char *name) {
+        stages[QLatin1String(name)] = double(Bench::peakResidentKb());
+    };
+    stage("chooserPainted");
 
     const qint64 okayAt = Bench::nowNs();
     chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
@@ -204,11 +203,14 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
         return 1;
     }
     result[QStringLiteral("okayToMainWindowMs")] = ms(Bench::nowNs() - okayAt);
+    stage("mainWindowPainted");
     spin(300);
+    stage("picturesPrepared");
 
     result[QStringLiteral("slideSmall")] = measureSlide(form1, form1->menuItem(QStringLiteral("mnuSmall")));
     result[QStringLiteral("slideExpanded")] = measureSlide(form1, form1->menuItem(QStringLiteral("mnuExpanded")));
 
+    stage("slidesDone");
     QPushButton *button = form1->view()->stepButton();
     QJsonArray presses;
     for (press = 1; press <= 75 && exitedAtPress == 0; ++press) {
@@ -222,6 +224,8 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
         presses.append(ms(Bench::nowNs() - t0));
         CALLGRIND_STOP_INSTRUMENTATION;
         CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("press %1").arg(press)));
+        if (press % 25 == 0)
+            stage(qPrintable(QStringLiteral("press%1").arg(press)));
     }
     result[QStringLiteral("pressMs")] = presses;
     result[QStringLiteral("exitedAtPress")] = exitedAtPress;
@@ -229,6 +233,8 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
 
     result[QStringLiteral("printAllPrayersMs")] = printAllPrayers(pdfPath, 5);
     result[QStringLiteral("peakKb")] = double(Bench::peakResidentKb());
+    stage("printed");
+    result[QStringLiteral("peakKbAt")] = stages;
     result[QStringLiteral("printLongVerseMs")] = printLongVerse(true);
     result[QStringLiteral("printLongWordMs")] = printLongVerse(false);
     result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
@@ -252,11 +258,11 @@ int main(int argc, char *argv[])
 
     BenchApplication app(argc, argv);
     if (isSession) {
-        prepareLikeMain(app);
+        setUpApplication(app);
         return session(app, resultPath, pdfPath);
     }
     Bench::armStartRecorder(start);
-    prepareLikeMain(app);
+    setUpApplication(app);
     const SystemClock clock;
     CupsPrinterSystem printers;
     Session beadmere(clock, printers, defaultModulePath());

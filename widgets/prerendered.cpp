@@ -1,0 +1,59 @@
+#include "prerendered.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QResource>
+
+#include <cstring>
+
+namespace Prerendered {
+
+namespace {
+
+QString prerenderedPath(const QString &resource, const QSize &pixels)
+{
+    return QStringLiteral(":/prerendered/%1-%2x%3.argb32")
+        .arg(QFileInfo(resource).completeBaseName())
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
+
+} // namespace
+
+bool has(const QString &resource, const QSize &pixels)
+{
+    if (!resource.startsWith(QLatin1String(":/pictures/")) || pixels.isEmpty())
+        return false;
+    const QResource ready(prerenderedPath(resource, pixels));
+    return ready.isValid() && ready.uncompressedSize() == qint64(pixels.width()) * 4 * pixels.height();
+}
+
+QPixmap picture(const QString &resource, const QSize &pixels)
+{
+    if (!has(resource, pixels))
+        return {};
+    const QResource ready(prerenderedPath(resource, pixels));
+    const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
+    // Copied row by row: resource data need not be aligned for 32-bit pixels,
+    // and the later pictures are stored packed.
+    const QByteArray bytes = ready.uncompressedData();
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + y * rowBytes, size_t(rowBytes));
+    return QPixmap::fromImage(std::move(image));
+}
+
+QIcon programIcon()
+{
+    const QString emblem = QStringLiteral(":/pictures/emblem.svg");
+    QIcon icon;
+    // The sizes an X11 window manager is offered when the icon is an SVG.
+    for (int side : {16, 32, 64, 128}) {
+        const QPixmap pixmap = picture(emblem, QSize(side, side));
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon.isNull() ? QIcon(emblem) : icon;
+}
+
+} // namespace Prerendered
