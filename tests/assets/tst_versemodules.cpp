@@ -19,7 +19,7 @@ namespace {
 constexpr int kLabelWidth = 249;
 constexpr int kLabelHeight = 113;
 
-constexpr int kMinimumLines = 205;
+constexpr int kMinimumLines = 273;
 
 // 0x80 to 0x9F of Windows-1252; 0 marks the five unassigned bytes.
 constexpr char16_t kCp1252High[32] = {
@@ -45,10 +45,10 @@ QString fromCp1252(const QByteArray &bytes)
     return text;
 }
 
-// Lines 1 and 2 (title, source) and the Sorrowful and Glorious headers.
+// Lines 1 and 2 (title, source) and the Sorrowful, Glorious and Luminous headers.
 bool shown(int line)
 {
-    return line >= 3 && line <= kMinimumLines && line != 70 && line != 138;
+    return line >= 3 && line <= kMinimumLines && line != 70 && line != 138 && line != 206;
 }
 
 QByteArray readModule(const QString &name)
