@@ -22,9 +22,9 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parent.parent
 REFS = REPO / "tools" / "verse_refs.tsv"
 
-LINE_COUNT = 205
-# Lines the program skips: title, source note and the two block headers.
-TITLE, SOURCE, SORROWFUL_HEADER, GLORIOUS_HEADER = 1, 2, 70, 138
+LINE_COUNT = 273
+# Lines the program skips: title, source note and the three block headers.
+TITLE, SOURCE, SORROWFUL_HEADER, GLORIOUS_HEADER, LUMINOUS_HEADER = 1, 2, 70, 138, 206
 
 # A character bound that keeps a line inside the 249 x 113 px verse label in
 # the default font; tests/assets/tst_versemodules.cpp measures the real thing.
@@ -47,11 +47,13 @@ BOOKS = {
     "John": ("John", "John", "Juan"),
     "Acts": ("Acts", "Acts", "Hechos"),
     "1 Corinthians": ("1 Corinthians", "I Corinthians", "1 Corintios"),
+    "2 Corinthians": ("2 Corinthians", "II Corinthians", "2 Corintios"),
     "Galatians": ("Galatians", "Galatians", "Gálatas"),
     "1 Timothy": ("1 Timothy", "I Timothy", "1 Timoteo"),
     "2 Timothy": ("2 Timothy", "II Timothy", "2 Timoteo"),
     "James": ("James", "James", "Santiago"),
     "1 Peter": ("1 Peter", "I Peter", "1 Pedro"),
+    "2 Peter": ("2 Peter", "II Peter", "2 Pedro"),
     "Revelation": ("Revelation", "Revelation of John", "Apocalipsis"),
 }
 
@@ -66,6 +68,7 @@ MODULES = [
             SOURCE: "Source: World English Bible with Deuterocanon (engWEB2015eb), public domain.",
             SORROWFUL_HEADER: "Sorrowful Mysteries",
             GLORIOUS_HEADER: "Glorious Mysteries",
+            LUMINOUS_HEADER: "Luminous Mysteries",
         },
     },
     {
@@ -78,6 +81,7 @@ MODULES = [
             SOURCE: "Fuente: Reina-Valera 1909 (spaRV1909eb), dominio público.",
             SORROWFUL_HEADER: "Misterios Dolorosos",
             GLORIOUS_HEADER: "Misterios Gloriosos",
+            LUMINOUS_HEADER: "Misterios Luminosos",
         },
     },
 ]
@@ -114,7 +118,8 @@ def read_refs():
             if line in refs:
                 raise BuildError(f"{REFS.name}:{n}: line {line} listed twice")
             refs[line] = (m["book"], int(m["ch"]), first, last)
-    wanted = set(range(1, LINE_COUNT + 1)) - {TITLE, SOURCE, SORROWFUL_HEADER, GLORIOUS_HEADER}
+    wanted = set(range(1, LINE_COUNT + 1)) - {TITLE, SOURCE, SORROWFUL_HEADER, GLORIOUS_HEADER,
+                                               LUMINOUS_HEADER}
     if set(refs) != wanted:
         missing = sorted(wanted - set(refs))
         extra = sorted(set(refs) - wanted)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMinimumLines = 205;
+constexpr int kMinimumLines = 273;
 
 // 0x80 to 0x9F of Windows-1252; 0 marks the five unassigned bytes.
 constexpr char16_t kCp1252High[32] = {
