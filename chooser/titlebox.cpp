@@ -3,18 +3,23 @@
 #include "beadmereversion.h"
 #include "chooser/clock.h"
 #include "recitation/catalogue.h"
+#include "recitation/liturgicalseason.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
 #include "widgets/placement.h"
+#include "widgets/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <iterator>
 #include <utility>
@@ -22,6 +27,10 @@
 namespace {
 
 const QString TitlePicture = QStringLiteral(":/pictures/title.svg");
+// The day options take one more row, and the window grows by it, when the
+// Luminous Mysteries are included.
+constexpr int RowTwips = 360;
+
 const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
 
 QString chooserWord(MysterySet set)
@@ -56,10 +65,12 @@ void deselect(QRadioButton *option)
 TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
+    , m_clock(clock)
 {
     setObjectName(QStringLiteral("titlebox"));
     setWindowTitle(tr("Beadmere     Version %1").arg(QLatin1String(BEADMERE_VERSION)));
-    const QRect client = Twips::rect(3975, 2400, 4515, 4020);
+    const bool luminous = Preferences::luminousIncluded();
+    const QRect client = Twips::rect(3975, 2400, 4515, clientHeightTwips(luminous));
     setFixedSize(client.size());
     Placement::place(this, client.topLeft());
 
@@ -74,6 +85,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), tr("Monday or Thursday"));
     m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), tr("Tuesday or Friday"));
     m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), tr("Wednesday or Saturday"));
+    m_option8 = control<QRadioButton>(m_frame1, "Option8", Twips::rect(135, 1320, 2055, 375), tr("Thursday"));
     m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
 
     m_frame2 = control<OptionGroup>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), tr("Liturgical Season"));
@@ -81,8 +93,14 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
     m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));
     m_option7 = control<QRadioButton>(m_frame2, "Option7", Twips::rect(120, 960, 1575, 375), tr("Easter to Advent"));
-    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+    for (QRadioButton *season : {m_option5, m_option6, m_option7}) {
         season->setEnabled(false);
+        m_seasonGeometry << season->geometry();
+    }
+
+    m_chkLuminous = control<QCheckBox>(this, "chkLuminous", Twips::rect(45, 4035, 3390, 375),
+                                       tr("Include the &Luminous Mysteries"));
+    m_chkLuminous->setChecked(luminous);
 
     setFont(UiFonts::dialog());
 
@@ -97,8 +115,8 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_image1->setBorder(PictureWidget::Border::Sunken);
     m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
-    QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4,
-                           m_frame2, m_option5, m_option6, m_option7, m_label1, m_label2, m_label3};
+    QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4, m_option8,
+                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_label1, m_label2, m_label3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -113,17 +131,21 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     onSelect(m_option3, [this] { dayChosen(MysterySet::Joyful); });
     onSelect(m_option4, [this] { dayChosen(MysterySet::Sorrowful); });
     onSelect(m_option1, [this] { dayChosen(MysterySet::Glorious); });
+    onSelect(m_option8, [this] { dayChosen(MysterySet::Luminous); });
     onSelect(m_option2, [this] { sundayChosen(); });
     onSelect(m_option5, [this] { seasonChosen(MysterySet::Joyful); });
     onSelect(m_option6, [this] { seasonChosen(MysterySet::Sorrowful); });
     onSelect(m_option7, [this] { seasonChosen(MysterySet::Glorious); });
 
-    for (QRadioButton *option : {m_option1, m_option2, m_option3, m_option4, m_option5, m_option6, m_option7})
+    for (QRadioButton *option :
+         {m_option1, m_option2, m_option3, m_option4, m_option8, m_option5, m_option6, m_option7})
         option->installEventFilter(this);
 
     connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
     connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
+    connect(m_chkLuminous, &QCheckBox::toggled, this, &TitleBox::includeLuminous);
 
+    arrangeDays(luminous);
     load(clock.today());
 
     (m_command1->isEnabled() ? m_command1 : m_command2)->setFocus();
@@ -144,16 +166,18 @@ void TitleBox::load(const QDate &date)
     // Sunday counts as 1 and Saturday as 7.
     const int weekday = date.dayOfWeek() % 7 + 1;
 
-    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option2})
+    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option8, m_option2})
         deselect(day);
 
+    // With the Luminous Mysteries, the custom of the five sets: Joyful on
+    // Monday and Saturday, Luminous on Thursday, Glorious on Wednesday alone.
+    const bool luminous = m_chkLuminous->isChecked();
     switch (weekday) {
     case 1:
         m_label2->setText(tr("Choose Season"));
         m_option2->setChecked(true);
         break;
     case 2:
-    case 5:
         m_label2->setText(chooserWord(MysterySet::Joyful));
         m_option3->setChecked(true);
         break;
@@ -162,11 +186,85 @@ void TitleBox::load(const QDate &date)
         m_option4->setChecked(true);
         m_label2->setText(chooserWord(MysterySet::Sorrowful));
         break;
+    case 5:
+        if (luminous) {
+            m_option8->setChecked(true);
+            m_label2->setText(chooserWord(MysterySet::Luminous));
+        } else {
+            m_label2->setText(chooserWord(MysterySet::Joyful));
+            m_option3->setChecked(true);
+        }
+        break;
+    case 7:
+        if (luminous) {
+            m_label2->setText(chooserWord(MysterySet::Joyful));
+            m_option3->setChecked(true);
+        } else {
+            m_option1->setChecked(true);
+            m_label2->setText(chooserWord(MysterySet::Glorious));
+        }
+        break;
     default:
         m_option1->setChecked(true);
         m_label2->setText(chooserWord(MysterySet::Glorious));
         break;
     }
+    markTodaysSeason(date);
+}
+
+void TitleBox::markTodaysSeason(const QDate &date)
+{
+    // Shown, not chosen: on a Sunday the season worked out from the date is
+    // set in bold and described to screen readers; selecting it stays the
+    // user's choice.
+    const bool sunday = date.dayOfWeek() == Qt::Sunday;
+    const Season today = LiturgicalSeason::seasonOf(date);
+    const std::pair<QRadioButton *, Season> seasons[] = {
+        {m_option5, Season::AdventToLent}, {m_option6, Season::Lent}, {m_option7, Season::EasterToAdvent}};
+    for (std::size_t i = 0; i < std::size(seasons); ++i) {
+        QRadioButton *option = seasons[i].first;
+        const bool marked = sunday && seasons[i].second == today;
+        QFont font = option->font();
+        font.setBold(marked);
+        option->setFont(font);
+        option->setAccessibleDescription(marked ? tr("Today's season") : QString());
+        option->setToolTip(marked ? tr("Today's season, worked out from the date") : QString());
+        // Bold needs a little more room than the layout gave the caption.
+        QRect geometry = m_seasonGeometry[qsizetype(i)];
+        if (marked) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            const int indicator = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+            const int needed = indicator + QFontMetrics(font).horizontalAdvance(option->text()) + 4;
+            geometry.setWidth(std::min(std::max(geometry.width(), needed), m_frame2->width() - geometry.left() - 2));
+        }
+        option->setGeometry(geometry);
+    }
+}
+
+int TitleBox::clientHeightTwips(bool luminous)
+{
+    return 4455 + (luminous ? RowTwips : 0);
+}
+
+void TitleBox::arrangeDays(bool luminous)
+{
+    const int extra = luminous ? RowTwips : 0;
+    m_option3->setText(luminous ? tr("Monday or Saturday") : tr("Monday or Thursday"));
+    m_option1->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
+    m_option8->setVisible(luminous);
+    m_frame1->setGeometry(Twips::rect(30, 2160, 2415, 1830 + extra));
+    m_option2->setGeometry(Twips::rect(135, 1320 + extra, 2055, 375));
+    m_chkLuminous->setGeometry(Twips::rect(45, 4035 + extra, 3390, 375));
+    setFixedSize(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size());
+}
+
+void TitleBox::includeLuminous(bool included)
+{
+    Preferences::setLuminousIncluded(included);
+    arrangeDays(included);
+    // The pre-selection runs again, with the rules its selection raises.
+    load(m_clock.today());
 }
 
 void TitleBox::dayChosen(MysterySet set)
@@ -205,6 +303,8 @@ void TitleBox::okay()
         chosen = setTag(MysterySet::Sorrowful);
     if (m_option1->isChecked())
         chosen = setTag(MysterySet::Glorious);
+    if (m_option8->isChecked() && m_option8->isVisible())
+        chosen = setTag(MysterySet::Luminous);
     if (m_option2->isChecked() && m_option5->isChecked())
         chosen = setTag(MysterySet::Joyful);
     if (m_option2->isChecked() && m_option6->isChecked())
@@ -258,9 +358,9 @@ bool TitleBox::focusNextPrevChild(bool next)
 {
     // Each option group is one stop, entered at its selected option, as in
     // any dialog; the stops follow the tab order of the controls.
-    const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4};
+    const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4, m_option8};
     const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
-    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons)};
+    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons), m_chkLuminous};
 
     QWidget *current = focusWidget();
     if (auto *option = qobject_cast<QRadioButton *>(current))
@@ -303,14 +403,14 @@ bool TitleBox::eventFilter(QObject *watched, QEvent *event)
 void TitleBox::moveSelection(QRadioButton *from, bool forward)
 {
     // Top to bottom, as the options are seen, round at either end.
-    const QList<QRadioButton *> days = {m_option3, m_option4, m_option1, m_option2};
+    const QList<QRadioButton *> days = {m_option3, m_option4, m_option1, m_option8, m_option2};
     const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
     const QList<QRadioButton *> &group = days.contains(from) ? days : seasons;
     qsizetype at = group.indexOf(from);
     for (qsizetype tried = 1; tried < group.size(); ++tried) {
         at = (at + (forward ? 1 : group.size() - 1)) % group.size();
         QRadioButton *option = group[at];
-        if (option->isEnabled()) {
+        if (option->isEnabled() && !option->isHidden()) {
             // The focus moved by a key: styles show it.
             setAttribute(Qt::WA_KeyboardFocusChange);
             option->setFocus(Qt::TabFocusReason);

@@ -4,20 +4,25 @@
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class Clock;
 class QDate;
-class PictureWidget;
 class OptionGroup;
+class PictureWidget;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 // The first window: asks for the day, and on a Sunday for the liturgical
-// season, pre-selecting the day from the clock. Okay leaves the chosen set's
-// tag in Tag; whoever shows the main window reads it and closes the chooser.
+// season, pre-selecting the day from the clock and marking the season the
+// date falls in. Including the Luminous Mysteries, a choice kept between runs,
+// adds their day and follows the custom of the five sets. Okay leaves the
+// chosen set's tag in Tag; whoever shows the main window reads it and closes
+// the chooser.
 class TitleBox : public QDialog
 {
     Q_OBJECT
@@ -45,7 +50,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The client area's height in twips, with or without the Luminous row.
+    static int clientHeightTwips(bool luminous);
+
     void load(const QDate &date);
+    void markTodaysSeason(const QDate &date);
+    void arrangeDays(bool luminous);
+    void includeLuminous(bool included);
     void dayChosen(MysterySet set);
     void sundayChosen();
     void seasonChosen(MysterySet set);
@@ -57,6 +68,7 @@ private:
     // An arrow key in a group selects the option before or after.
     void moveSelection(QRadioButton *from, bool forward);
 
+    const Clock &m_clock;
     QString m_tag;
 
     PictureWidget *m_image1;
@@ -70,9 +82,13 @@ private:
     QRadioButton *m_option3;
     QRadioButton *m_option4;
     QRadioButton *m_option1;
+    QRadioButton *m_option8;
     QRadioButton *m_option2;
     OptionGroup *m_frame2;
     QRadioButton *m_option5;
     QRadioButton *m_option6;
     QRadioButton *m_option7;
+    // Where the layout puts the season options, before one is widened for bold.
+    QList<QRect> m_seasonGeometry;
+    QCheckBox *m_chkLuminous;
 };

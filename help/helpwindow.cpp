@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 #include "widgets/placement.h"
+#include "widgets/preferences.h"
 
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
@@ -105,7 +106,17 @@ QString HelpWindow::interfaceText()
         "of the mystery sits beside a verse of scripture. The decade tracker shows where you are in "
         "the whole rosary, the current-prayer label names the prayer you are saying, and the bead "
         "tracker along the bottom of the window shows how far through the present decade you have "
-        "come, bead by bead.");
+        "come, bead by bead.")
+        + (Preferences::luminousIncluded() ? QLatin1Char(' ') + luminousText() : QString());
+}
+
+QString HelpWindow::luminousText()
+{
+    return tr(
+        "You have included the Luminous Mysteries in the first window, so the days follow the custom of "
+        "the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, "
+        "the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in "
+        "is shown in bold; the choice stays yours.");
 }
 
 QString HelpWindow::printingText()

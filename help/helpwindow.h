@@ -18,7 +18,9 @@ public:
     static void run(PrintCommands &printing, QWidget *parent);
 
     static QString openingText();
+    // With the Luminous Mysteries included, it says what they change.
     static QString interfaceText();
+    static QString luminousText();
     static QString printingText();
     static QString preferencesText();
 

@@ -55,7 +55,7 @@ struct SetRow
     std::array<std::pair<const char *, const char *>, 5> mysteries;
 };
 
-const std::array<SetRow, 3> kSets = {{
+const std::array<SetRow, 4> kSets = {{
     {MysterySet::Joyful, "joyful", QT_TRANSLATE_NOOP("Catalogue", "Joyful Mysteries"),
      QT_TRANSLATE_NOOP("Catalogue", "Joyful"), 2,
      {{
@@ -82,6 +82,16 @@ const std::array<SetRow, 3> kSets = {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Descent of the Holy Spirit"), "imgHolyspirit"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Assumption of Mary"), "imgAssumption"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Coronation of Mary"), "imgCoronation"},
+     }}},
+    // Offered by the chooser only when the user includes it.
+    {MysterySet::Luminous, "luminous", QT_TRANSLATE_NOOP("Catalogue", "Luminous Mysteries"),
+     QT_TRANSLATE_NOOP("Catalogue", "Luminous"), 206,
+     {{
+         {QT_TRANSLATE_NOOP("Catalogue", "The Baptism of Jesus"), "imgBaptism"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Wedding at Cana"), "imgCana"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Proclamation of the Kingdom"), "imgProclamation"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Transfiguration"), "imgTransfiguration"},
+         {QT_TRANSLATE_NOOP("Catalogue", "The Institution of the Eucharist"), "imgEucharist"},
      }}},
 }};
 

@@ -11,7 +11,7 @@ enum class PrayerLanguage { English = 1, Latin = 2, Spanish = 3 };
 
 enum class PrayerSlot { HailMary, Creed, OurFather, GloryBe, Fatima, HolyQueen, SignOfCross };
 
-enum class MysterySet { None = 0, Joyful = 1, Sorrowful = 2, Glorious = 3 };
+enum class MysterySet { None = 0, Joyful = 1, Sorrowful = 2, Glorious = 3, Luminous = 4 };
 
 // The seven prayer texts of one language, as the recitation holds them.
 struct PrayerTexts

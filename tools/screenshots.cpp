@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -40,10 +42,18 @@ bool save(QWidget *widget, const QString &path)
     return ok;
 }
 
+void includeLuminous(bool included)
+{
+    QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"))
+        .setValue(QStringLiteral("chooser/includeLuminous"), included);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The windows as a new user sees them, whatever this machine's user saved.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     CupsPrinterSystem printers;
     if (argc < 2) {
@@ -64,6 +74,7 @@ int main(int argc, char *argv[])
         {25, "sorrowful", "main-mid-decade.png"},
         {60, "glorious", "main-fifth-decade.png"},
         {73, "joyful", "main-closing.png"},
+        {8, "luminous", "main-luminous.png"},
     };
     bool ok = true;
     for (const Shot &shot : shots) {
@@ -88,10 +99,22 @@ int main(int argc, char *argv[])
     // A Wednesday, so the chooser shows a choice already made.
     const FixedClock wednesday(QDate(2026, 12, 16));
     {
+        includeLuminous(false);
         TitleBox chooser(wednesday);
         chooser.show();
         QCoreApplication::processEvents();
         ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser.png"))) && ok;
+    }
+    // A Sunday of Advent with the Luminous Mysteries: the season worked out
+    // from the date stands out, the day options follow the five sets.
+    const FixedClock adventSunday(QDate(2026, 12, 13));
+    {
+        includeLuminous(true);
+        TitleBox chooser(adventSunday);
+        chooser.show();
+        QCoreApplication::processEvents();
+        ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-luminous.png"))) && ok;
+        includeLuminous(false);
     }
     {
         PrintCommands printing(printers);

@@ -1,8 +1,10 @@
 #include "designgeometry.h"
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
+#include "widgets/preferences.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,11 +18,19 @@
 
 namespace {
 
-// A chooser started on a given date, shown and active like the real first window.
+bool storeLuminous(bool included)
+{
+    Preferences::setLuminousIncluded(included);
+    return included;
+}
+
+// A chooser started on a given date, with or without the Luminous Mysteries
+// as if saved by an earlier run, shown and active like the real first window.
 struct Chooser
 {
-    explicit Chooser(QDate date)
-        : clock(date)
+    explicit Chooser(QDate date, bool withLuminous = false)
+        : luminous(storeLuminous(withLuminous))
+        , clock(date)
         , box(clock)
     {
         QObject::connect(&box, &TitleBox::exitRequested, &box, [this] { ++exits; });
@@ -41,13 +51,14 @@ struct Chooser
         return widget;
     }
 
+    bool luminous;
     FixedClock clock;
     TitleBox box;
     // How often the chooser asked for the program to end.
     int exits = 0;
 };
 
-const QStringList DayOptions = {"Option3", "Option4", "Option1", "Option2"};
+const QStringList DayOptions = {"Option3", "Option4", "Option1", "Option8", "Option2"};
 const QStringList SeasonOptions = {"Option5", "Option6", "Option7"};
 
 // An option only takes clicks on its indicator and caption, not on the empty
@@ -74,6 +85,17 @@ QString caption(const QWidget *widget)
     return {};
 }
 
+// The room a check box or an option leaves its caption.
+QRect captionRoom(QAbstractButton *button)
+{
+    QStyleOptionButton style;
+    style.initFrom(button);
+    style.text = button->text();
+    const bool check = qobject_cast<QCheckBox *>(button);
+    return button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                           &style, button);
+}
+
 } // namespace
 
 class TestTitleBox : public QObject
@@ -92,6 +114,10 @@ private Q_SLOTS:
     void choices_data();
     void choices();
     void okayHandsOverToMainWindow();
+    void includingLuminous_data();
+    void includingLuminous();
+    void todaysSeason_data();
+    void todaysSeason();
     void keyboard_data();
     void keyboard();
     void keysWalkTheGroups_data();
@@ -114,8 +140,9 @@ void TestTitleBox::window()
     QCOMPARE(c.box.objectName(), QStringLiteral("titlebox"));
     QCOMPARE(c.box.windowTitle(), QStringLiteral("Beadmere     Version 3.02"));
     QCOMPARE(c.box.pos(), QPoint(3975 / 15, 2400 / 15));
-    QCOMPARE(c.box.minimumSize(), QSize(4515 / 15, 4020 / 15));
-    QCOMPARE(c.box.maximumSize(), QSize(4515 / 15, 4020 / 15));
+    // The layout's height and one row for the Luminous check box.
+    QCOMPARE(c.box.minimumSize(), QSize(4515 / 15, 4455 / 15));
+    QCOMPARE(c.box.maximumSize(), QSize(4515 / 15, 4455 / 15));
 
     const Qt::WindowFlags flags = c.box.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -128,48 +155,64 @@ void TestTitleBox::window()
 
 void TestTitleBox::controls_data()
 {
+    QTest::addColumn<bool>("luminous");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Image1") << "titlebox" << twips(45, 45, 3390, 2070) << "";
-    QTest::newRow("Command1") << "titlebox" << twips(3495, 60, 975, 375) << "O&kay";
-    QTest::newRow("Command2") << "titlebox" << twips(3495, 525, 975, 375) << "E&xit";
-    QTest::newRow("Label3") << "titlebox" << twips(3555, 1110, 795, 675) << "";
-    QTest::newRow("Image2") << "titlebox" << twips(3720, 1215, 480, 480) << "";
-    QTest::newRow("Label1") << "titlebox" << twips(2505, 2160, 2085, 240) << "Today's Mysteries:";
-    QTest::newRow("Label2") << "titlebox" << twips(2505, 2385, 2070, 270) << "Joyful";
-    QTest::newRow("Frame1") << "titlebox" << twips(30, 2160, 2415, 1830) << "Please Choose Day";
-    QTest::newRow("Option3") << "Frame1" << twips(135, 240, 1815, 375) << "Monday or Thursday";
-    QTest::newRow("Option4") << "Frame1" << twips(135, 600, 2055, 375) << "Tuesday or Friday";
-    QTest::newRow("Option1") << "Frame1" << twips(135, 960, 2055, 375) << "Wednesday or Saturday";
-    QTest::newRow("Option2") << "Frame1" << twips(135, 1320, 2055, 375) << "Sunday";
-    QTest::newRow("Frame2") << "titlebox" << twips(2520, 2625, 1965, 1365) << "Liturgical Season";
-    QTest::newRow("Option5") << "Frame2" << twips(120, 240, 1455, 375) << "Advent to Lent";
-    QTest::newRow("Option6") << "Frame2" << twips(120, 600, 855, 375) << "Lent";
-    QTest::newRow("Option7") << "Frame2" << twips(120, 960, 1575, 375) << "Easter to Advent";
+    const auto row = [](bool luminous, const char *name, const char *parent, QRect geometry, const char *text) {
+        QTest::addRow("%s%s", name, luminous ? " with Luminous" : "") << luminous << name << parent << geometry << text;
+    };
+    row(false, "Image1", "titlebox", twips(45, 45, 3390, 2070), "");
+    row(false, "Command1", "titlebox", twips(3495, 60, 975, 375), "O&kay");
+    row(false, "Command2", "titlebox", twips(3495, 525, 975, 375), "E&xit");
+    row(false, "Label3", "titlebox", twips(3555, 1110, 795, 675), "");
+    row(false, "Image2", "titlebox", twips(3720, 1215, 480, 480), "");
+    row(false, "Label1", "titlebox", twips(2505, 2160, 2085, 240), "Today's Mysteries:");
+    row(false, "Label2", "titlebox", twips(2505, 2385, 2070, 270), "Joyful");
+    row(false, "Frame1", "titlebox", twips(30, 2160, 2415, 1830), "Please Choose Day");
+    row(false, "Option3", "Frame1", twips(135, 240, 1815, 375), "Monday or Thursday");
+    row(false, "Option4", "Frame1", twips(135, 600, 2055, 375), "Tuesday or Friday");
+    row(false, "Option1", "Frame1", twips(135, 960, 2055, 375), "Wednesday or Saturday");
+    row(false, "Option2", "Frame1", twips(135, 1320, 2055, 375), "Sunday");
+    row(false, "Frame2", "titlebox", twips(2520, 2625, 1965, 1365), "Liturgical Season");
+    row(false, "Option5", "Frame2", twips(120, 240, 1455, 375), "Advent to Lent");
+    row(false, "Option6", "Frame2", twips(120, 600, 855, 375), "Lent");
+    row(false, "Option7", "Frame2", twips(120, 960, 1575, 375), "Easter to Advent");
+    row(false, "chkLuminous", "titlebox", twips(45, 4035, 3390, 375), "Include the &Luminous Mysteries");
+    // Included, the days take one more row and everything below moves down by it.
+    row(true, "Frame1", "titlebox", twips(30, 2160, 2415, 2190), "Please Choose Day");
+    row(true, "Option3", "Frame1", twips(135, 240, 1815, 375), "Monday or Saturday");
+    row(true, "Option4", "Frame1", twips(135, 600, 2055, 375), "Tuesday or Friday");
+    row(true, "Option1", "Frame1", twips(135, 960, 2055, 375), "Wednesday");
+    row(true, "Option8", "Frame1", twips(135, 1320, 2055, 375), "Thursday");
+    row(true, "Option2", "Frame1", twips(135, 1680, 2055, 375), "Sunday");
+    row(true, "Frame2", "titlebox", twips(2520, 2625, 1965, 1365), "Liturgical Season");
+    row(true, "chkLuminous", "titlebox", twips(45, 4395, 3390, 375), "Include the &Luminous Mysteries");
 }
 
 void TestTitleBox::controls()
 {
+    QFETCH(bool, luminous);
+    QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
     // A Monday, for Label2's word.
-    Chooser c(QDate(2024, 6, 3));
-    QWidget *control = c.get(QString::fromLatin1(QTest::currentDataTag()));
+    Chooser c(QDate(2024, 6, 3), luminous);
+    QWidget *control = c.get(name);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(caption(control), text);
+    // The window is as tall as its controls need.
+    QVERIFY(control->mapTo(&c.box, control->rect().bottomLeft()).y() < c.box.height());
 
     // The controls cannot grow, so a caption wider than its room would be cut off.
-    if (auto *option = qobject_cast<QRadioButton *>(control)) {
-        QStyleOptionButton style;
-        style.initFrom(option);
-        style.text = option->text();
-        const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-        QVERIFY(option->fontMetrics().horizontalAdvance(text) <= room.width());
+    if (auto *button = qobject_cast<QAbstractButton *>(control); button && !qobject_cast<QPushButton *>(control)) {
+        QVERIFY(button->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')))
+                <= captionRoom(button).width());
     } else if (qobject_cast<QLabel *>(control)) {
         QVERIFY(control->fontMetrics().horizontalAdvance(text) <= control->width());
     }
@@ -177,8 +220,9 @@ void TestTitleBox::controls()
 
 void TestTitleBox::tabOrder()
 {
-    const QStringList expected = {"Command1", "Command2", "Frame1",  "Option1", "Option2", "Option3", "Option4",
-                                  "Frame2",   "Option5",  "Option6", "Option7", "Label1",  "Label2",  "Label3"};
+    const QStringList expected = {"Command1", "Command2", "Frame1",  "Option1",     "Option2", "Option3",
+                                  "Option4",  "Option8",  "Frame2",  "Option5",     "Option6", "Option7",
+                                  "chkLuminous", "Label1", "Label2", "Label3"};
     Chooser c(QDate(2024, 6, 3));
     QStringList chain;
     for (QWidget *w = c.box.nextInFocusChain(); w != &c.box; w = w->nextInFocusChain()) {
@@ -190,32 +234,46 @@ void TestTitleBox::tabOrder()
 
 void TestTitleBox::loadsToday_data()
 {
+    QTest::addColumn<bool>("luminous");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("word");
     QTest::addColumn<bool>("okay");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("Sunday") << QDate(2023, 12, 31) << "Option2" << "Choose Season" << false << "Command2";
-    QTest::newRow("Monday") << QDate(2024, 1, 1) << "Option3" << "Joyful" << true << "Command1";
-    QTest::newRow("Tuesday") << QDate(2024, 2, 27) << "Option4" << "Sorrowful" << true << "Command1";
-    QTest::newRow("Wednesday") << QDate(2024, 2, 28) << "Option1" << "Glorious" << true << "Command1";
-    QTest::newRow("Thursday") << QDate(2024, 2, 29) << "Option3" << "Joyful" << true << "Command1";
-    QTest::newRow("Friday") << QDate(2025, 3, 7) << "Option4" << "Sorrowful" << true << "Command1";
-    QTest::newRow("Saturday") << QDate(2024, 6, 8) << "Option1" << "Glorious" << true << "Command1";
+    const QDate sunday(2023, 12, 31), monday(2024, 1, 1), tuesday(2024, 2, 27), wednesday(2024, 2, 28),
+        thursday(2024, 2, 29), friday(2025, 3, 7), saturday(2024, 6, 8);
+    QTest::newRow("Sunday") << false << sunday << "Option2" << "Choose Season" << false << "Command2";
+    QTest::newRow("Monday") << false << monday << "Option3" << "Joyful" << true << "Command1";
+    QTest::newRow("Tuesday") << false << tuesday << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Wednesday") << false << wednesday << "Option1" << "Glorious" << true << "Command1";
+    QTest::newRow("Thursday") << false << thursday << "Option3" << "Joyful" << true << "Command1";
+    QTest::newRow("Friday") << false << friday << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Saturday") << false << saturday << "Option1" << "Glorious" << true << "Command1";
+    // The custom of the five sets.
+    QTest::newRow("Luminous, Sunday") << true << sunday << "Option2" << "Choose Season" << false << "Command2";
+    QTest::newRow("Luminous, Monday") << true << monday << "Option3" << "Joyful" << true << "Command1";
+    QTest::newRow("Luminous, Tuesday") << true << tuesday << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Luminous, Wednesday") << true << wednesday << "Option1" << "Glorious" << true << "Command1";
+    QTest::newRow("Luminous, Thursday") << true << thursday << "Option8" << "Luminous" << true << "Command1";
+    QTest::newRow("Luminous, Friday") << true << friday << "Option4" << "Sorrowful" << true << "Command1";
+    QTest::newRow("Luminous, Saturday") << true << saturday << "Option3" << "Joyful" << true << "Command1";
 }
 
 void TestTitleBox::loadsToday()
 {
+    QFETCH(bool, luminous);
     QFETCH(QDate, today);
     QFETCH(QString, selected);
     QFETCH(QString, word);
     QFETCH(bool, okay);
     QFETCH(QString, focus);
 
-    Chooser c(today);
+    Chooser c(today, luminous);
     QVERIFY(c.open());
 
+    QCOMPARE(c.get<QCheckBox>("chkLuminous")->isChecked(), luminous);
+    QCOMPARE(c.get("Option8")->isVisible(), luminous);
     for (const QString &day : DayOptions)
         QCOMPARE(c.get<QRadioButton>(day)->isChecked(), day == selected);
     auto *label2 = c.get<QLabel>("Label2");
@@ -238,6 +296,7 @@ void TestTitleBox::loadsToday()
 
 void TestTitleBox::choices_data()
 {
+    QTest::addColumn<bool>("luminous");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("word");
@@ -251,37 +310,50 @@ void TestTitleBox::choices_data()
     const QDate wednesday(2024, 6, 5);
     const QDate friday(2024, 6, 7);
 
-    QTest::newRow("weekday as loaded, joyful") << monday << QStringList{} << "Joyful" << false << "" << "joyful";
-    QTest::newRow("weekday as loaded, sorrowful") << friday << QStringList{} << "Sorrowful" << false << "" << "sorrowful";
-    QTest::newRow("weekday as loaded, glorious") << wednesday << QStringList{} << "Glorious" << false << "" << "glorious";
+    QTest::newRow("weekday as loaded, joyful") << false << monday << QStringList{} << "Joyful" << false << "" << "joyful";
+    QTest::newRow("weekday as loaded, sorrowful") << false << friday << QStringList{} << "Sorrowful" << false << "" << "sorrowful";
+    QTest::newRow("weekday as loaded, glorious") << false << wednesday << QStringList{} << "Glorious" << false << "" << "glorious";
     QTest::newRow("other weekday by hand")
-        << monday << QStringList{"Option1"} << "Glorious" << false << "" << "glorious";
+        << false << monday << QStringList{"Option1"} << "Glorious" << false << "" << "glorious";
     QTest::newRow("weekday, then another")
-        << wednesday << QStringList{"Option3", "Option4"} << "Sorrowful" << false << "" << "sorrowful";
-    QTest::newRow("Sunday without season") << sunday << QStringList{} << "Choose Season" << true << "" << "";
+        << false << wednesday << QStringList{"Option3", "Option4"} << "Sorrowful" << false << "" << "sorrowful";
+    QTest::newRow("Sunday without season") << false << sunday << QStringList{} << "Choose Season" << true << "" << "";
     QTest::newRow("Sunday, Advent to Lent")
-        << sunday << QStringList{"Option5"} << "Joyful" << true << "Option5" << "joyful";
-    QTest::newRow("Sunday, Lent") << sunday << QStringList{"Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
+        << false << sunday << QStringList{"Option5"} << "Joyful" << true << "Option5" << "joyful";
+    QTest::newRow("Sunday, Lent") << false << sunday << QStringList{"Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
     QTest::newRow("Sunday, Easter to Advent")
-        << sunday << QStringList{"Option7"} << "Glorious" << true << "Option7" << "glorious";
+        << false << sunday << QStringList{"Option7"} << "Glorious" << true << "Option7" << "glorious";
     QTest::newRow("Sunday, one season, then another")
-        << sunday << QStringList{"Option5", "Option7"} << "Glorious" << true << "Option7" << "glorious";
+        << false << sunday << QStringList{"Option5", "Option7"} << "Glorious" << true << "Option7" << "glorious";
     QTest::newRow("Sunday chosen on a weekday")
-        << monday << QStringList{"Option2"} << "Choose Season" << true << "" << "";
+        << false << monday << QStringList{"Option2"} << "Choose Season" << true << "" << "";
     QTest::newRow("Sunday chosen on a weekday, then a season")
-        << wednesday << QStringList{"Option2", "Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
+        << false << wednesday << QStringList{"Option2", "Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
     QTest::newRow("Sunday and Lent, then Monday or Thursday")
-        << sunday << QStringList{"Option6", "Option3"} << "Joyful" << false << "Option6" << "joyful";
+        << false << sunday << QStringList{"Option6", "Option3"} << "Joyful" << false << "Option6" << "joyful";
     QTest::newRow("Sunday and Easter, then Wednesday or Saturday")
-        << sunday << QStringList{"Option7", "Option1"} << "Glorious" << false << "Option7" << "glorious";
+        << false << sunday << QStringList{"Option7", "Option1"} << "Glorious" << false << "Option7" << "glorious";
     QTest::newRow("Sunday again after a season")
-        << sunday << QStringList{"Option5", "Option4", "Option2"} << "Choose Season" << true << "Option5" << "joyful";
+        << false << sunday << QStringList{"Option5", "Option4", "Option2"} << "Choose Season" << true << "Option5" << "joyful";
     QTest::newRow("seasons ignore clicks on a weekday")
-        << friday << QStringList{"Option5"} << "Sorrowful" << false << "" << "sorrowful";
+        << false << friday << QStringList{"Option5"} << "Sorrowful" << false << "" << "sorrowful";
+    const QDate thursday(2024, 6, 6);
+    const QDate saturday(2024, 6, 8);
+    QTest::newRow("Luminous, Thursday as loaded")
+        << true << thursday << QStringList{} << "Luminous" << false << "" << "luminous";
+    QTest::newRow("Luminous, Saturday as loaded") << true << saturday << QStringList{} << "Joyful" << false << ""
+                                                  << "joyful";
+    QTest::newRow("Luminous by hand on a Monday")
+        << true << monday << QStringList{"Option8"} << "Luminous" << false << "" << "luminous";
+    QTest::newRow("Luminous, then Wednesday")
+        << true << thursday << QStringList{"Option1"} << "Glorious" << false << "" << "glorious";
+    QTest::newRow("Luminous, Sunday and a season")
+        << true << sunday << QStringList{"Option6"} << "Sorrowful" << true << "Option6" << "sorrowful";
 }
 
 void TestTitleBox::choices()
 {
+    QFETCH(bool, luminous);
     QFETCH(QDate, today);
     QFETCH(QStringList, clicks);
     QFETCH(QString, word);
@@ -289,7 +361,7 @@ void TestTitleBox::choices()
     QFETCH(QString, season);
     QFETCH(QString, tag);
 
-    Chooser c(today);
+    Chooser c(today, luminous);
     QVERIFY(c.open());
     for (const QString &option : clicks)
         click(c.get(option));
@@ -380,6 +452,7 @@ void TestTitleBox::keyboard()
 
 void TestTitleBox::keysWalkTheGroups_data()
 {
+    QTest::addColumn<bool>("luminous");
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("keys"); // t Tab, T Shift+Tab, d Down, u Up, r Right, l Left
     QTest::addColumn<QString>("focus");
@@ -391,30 +464,39 @@ void TestTitleBox::keysWalkTheGroups_data()
     const QDate monday(2024, 6, 3);
     const QDate wednesday(2024, 6, 5);
     // Tab enters a group at its selected option and leaves it at once.
-    QTest::newRow("Tab to Exit") << monday << "t" << "Command2" << "Option3" << "Joyful" << true;
-    QTest::newRow("Tab enters the days at Monday") << monday << "tt" << "Option3" << "Option3" << "Joyful" << true;
-    QTest::newRow("Tab enters the days at Wednesday") << wednesday << "tt" << "Option1" << "Option1" << "Glorious"
+    QTest::newRow("Tab to Exit") << false << monday << "t" << "Command2" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab enters the days at Monday") << false << monday << "tt" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab enters the days at Wednesday") << false << wednesday << "tt" << "Option1" << "Option1" << "Glorious"
                                                       << true;
-    QTest::newRow("Tab leaves the days; seasons are off") << monday << "ttt" << "Command1" << "Option3" << "Joyful"
-                                                          << true;
-    QTest::newRow("Shift+Tab back into the days") << monday << "T" << "Option3" << "Option3" << "Joyful" << true;
-    QTest::newRow("Sunday: Exit, days, seasons") << sunday << "tt" << "Option5" << "Option2" << "Choose Season"
+    QTest::newRow("Tab leaves the days; seasons are off") << false << monday << "ttt" << "chkLuminous" << "Option3"
+                                                          << "Joyful" << true;
+    QTest::newRow("Tab round to Okay") << false << monday << "tttt" << "Command1" << "Option3" << "Joyful" << true;
+    QTest::newRow("Shift+Tab back into the days") << false << monday << "TT" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Sunday: Exit, days, seasons") << false << sunday << "tt" << "Option5" << "Option2" << "Choose Season"
                                                  << false;
-    QTest::newRow("Sunday: past Okay while it is off") << sunday << "ttt" << "Command2" << "Option2"
+    QTest::newRow("Sunday: past Okay while it is off") << false << sunday << "tttt" << "Command2" << "Option2"
                                                        << "Choose Season" << false;
     // Arrows move the selection, top to bottom and round, running each option's rule.
-    QTest::newRow("Down from Monday") << monday << "ttd" << "Option4" << "Option4" << "Sorrowful" << true;
-    QTest::newRow("Right from Monday") << monday << "ttr" << "Option4" << "Option4" << "Sorrowful" << true;
-    QTest::newRow("Up from Monday to Sunday") << monday << "ttu" << "Option2" << "Option2" << "Choose Season" << false;
-    QTest::newRow("Down from Sunday to Monday") << sunday << "td" << "Option3" << "Option3" << "Joyful" << true;
-    QTest::newRow("Down the seasons") << sunday << "ttd" << "Option6" << "Option6" << "Sorrowful" << true;
-    QTest::newRow("Up the seasons, round") << sunday << "ttl" << "Option7" << "Option7" << "Glorious" << true;
-    QTest::newRow("A season, then back to the days") << sunday << "ttdTd" << "Option3" << "Option3" << "Joyful"
+    QTest::newRow("Down from Monday") << false << monday << "ttd" << "Option4" << "Option4" << "Sorrowful" << true;
+    QTest::newRow("Right from Monday") << false << monday << "ttr" << "Option4" << "Option4" << "Sorrowful" << true;
+    QTest::newRow("Up from Monday to Sunday") << false << monday << "ttu" << "Option2" << "Option2" << "Choose Season" << false;
+    QTest::newRow("Down from Sunday to Monday") << false << sunday << "td" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Down the seasons") << false << sunday << "ttd" << "Option6" << "Option6" << "Sorrowful" << true;
+    QTest::newRow("Up the seasons, round") << false << sunday << "ttl" << "Option7" << "Option7" << "Glorious" << true;
+    QTest::newRow("A season, then back to the days") << false << sunday << "ttdTd" << "Option3" << "Option3" << "Joyful"
                                                      << true;
+    // With the Luminous Mysteries Thursday sits between Wednesday and Sunday.
+    QTest::newRow("Luminous: down from Wednesday") << true << wednesday << "ttd" << "Option8" << "Option8"
+                                                   << "Luminous" << true;
+    QTest::newRow("Luminous: up from Sunday") << true << sunday << "tu" << "Option8" << "Option8" << "Luminous"
+                                              << true;
+    QTest::newRow("Luminous: down from Thursday") << true << wednesday << "ttdd" << "Option2" << "Option2"
+                                                  << "Choose Season" << false;
 }
 
 void TestTitleBox::keysWalkTheGroups()
 {
+    QFETCH(bool, luminous);
     QFETCH(QDate, today);
     QFETCH(QString, keys);
     QFETCH(QString, focus);
@@ -422,7 +504,7 @@ void TestTitleBox::keysWalkTheGroups()
     QFETCH(QString, word);
     QFETCH(bool, okay);
 
-    Chooser c(today);
+    Chooser c(today, luminous);
     QVERIFY(c.open());
     for (const QChar key : keys) {
         QWidget *at = QApplication::focusWidget();
@@ -447,6 +529,94 @@ void TestTitleBox::keysWalkTheGroups()
     QCOMPARE(c.get<QPushButton>("Command1")->isEnabled(), okay);
     // The season group is on exactly while Sunday is chosen.
     QCOMPARE(c.get<QGroupBox>("Frame2")->isEnabled(), c.get<QRadioButton>("Option2")->isChecked());
+}
+
+void TestTitleBox::includingLuminous_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("how"); // "click" or "Alt+L"
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("word");
+
+    const QDate thursday(2024, 6, 6), saturday(2024, 6, 8), sunday(2024, 6, 2);
+    QTest::newRow("included on a Thursday") << false << thursday << "click" << "Option8" << "Luminous";
+    QTest::newRow("included on a Saturday") << false << saturday << "Alt+L" << "Option3" << "Joyful";
+    QTest::newRow("left out on a Thursday") << true << thursday << "click" << "Option3" << "Joyful";
+    QTest::newRow("left out on a Saturday") << true << saturday << "Alt+L" << "Option1" << "Glorious";
+    QTest::newRow("included on a Sunday") << false << sunday << "click" << "Option2" << "Choose Season";
+}
+
+void TestTitleBox::includingLuminous()
+{
+    QFETCH(bool, saved);
+    QFETCH(QDate, today);
+    QFETCH(QString, how);
+    QFETCH(QString, selected);
+    QFETCH(QString, word);
+
+    Chooser c(today, saved);
+    QVERIFY(c.open());
+    // A choice made by hand before the box changes is replaced by the pre-selection.
+    click(c.get("Option4"));
+    if (how == "click")
+        click(c.get("chkLuminous"));
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+
+    const bool included = !saved;
+    // An access key clicks with a short animation.
+    QTRY_COMPARE(c.get<QCheckBox>("chkLuminous")->isChecked(), included);
+    QCOMPARE(Preferences::luminousIncluded(), included);
+    QCOMPARE(c.get("Option8")->isVisible(), included);
+    QCOMPARE(c.box.height(), (included ? 4815 : 4455) / 15);
+    for (const QString &day : DayOptions)
+        QCOMPARE(c.get<QRadioButton>(day)->isChecked(), day == selected);
+    // The rules ran with the selection: the word, Okay and the seasons follow it.
+    QCOMPARE(c.get<QLabel>("Label2")->text(), word);
+    QCOMPARE(c.get("Command1")->isEnabled(), selected != "Option2");
+    QCOMPARE(c.get("Frame2")->isEnabled(), selected == "Option2");
+
+    // The next start finds the box as it was left.
+    Chooser again(today, Preferences::luminousIncluded());
+    QCOMPARE(again.get<QCheckBox>("chkLuminous")->isChecked(), included);
+}
+
+void TestTitleBox::todaysSeason_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("marked"); // empty: none
+
+    QTest::newRow("Sunday in Advent") << QDate(2026, 12, 13) << "Option5";
+    QTest::newRow("Sunday after Epiphany") << QDate(2027, 1, 17) << "Option5";
+    QTest::newRow("first Sunday of Lent") << QDate(2026, 2, 22) << "Option6";
+    QTest::newRow("Palm Sunday") << QDate(2026, 3, 29) << "Option6";
+    QTest::newRow("Easter Sunday") << QDate(2026, 4, 5) << "Option7";
+    QTest::newRow("last Sunday before Advent") << QDate(2026, 11, 22) << "Option7";
+    QTest::newRow("first Sunday of Advent") << QDate(2026, 11, 29) << "Option5";
+    QTest::newRow("a weekday in Lent") << QDate(2026, 3, 4) << "";
+}
+
+void TestTitleBox::todaysSeason()
+{
+    QFETCH(QDate, today);
+    QFETCH(QString, marked);
+
+    Chooser c(today);
+    QVERIFY(c.open());
+    for (const QString &name : SeasonOptions) {
+        auto *option = c.get<QRadioButton>(name);
+        const bool isMarked = name == marked;
+        QCOMPARE(option->font().bold(), isMarked);
+        QCOMPARE(option->accessibleDescription().isEmpty(), !isMarked);
+        // Marked, not chosen: the season stays the user's choice.
+        QVERIFY(!option->isChecked());
+        // The bold caption still fits, inside the frame.
+        QVERIFY(option->fontMetrics().horizontalAdvance(option->text()) <= captionRoom(option).width());
+        QVERIFY(option->geometry().right() < c.get("Frame2")->width());
+    }
+    if (!marked.isEmpty())
+        QVERIFY(!c.get("Command1")->isEnabled());
 }
 
 void TestTitleBox::endingAndClosing_data()

@@ -1,4 +1,5 @@
 #include "help/helpwindow.h"
+#include "widgets/preferences.h"
 #include "modalwatch.h"
 #include "fakeprinters.h"
 #include "printing/printcommands.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void printsShownText_data();
     void printsShownText();
     void keyboard();
+    void luminousWhenIncluded_data();
+    void luminousWhenIncluded();
     void closing_data();
     void closing();
 
@@ -189,6 +192,24 @@ void TestHelpWindow::keyboard()
     QCOMPARE(shownText(), HelpWindow::preferencesText());
     QVERIFY(m_help->isVisible());
     QVERIFY(m_printers.submitted.isEmpty());
+}
+
+void TestHelpWindow::luminousWhenIncluded_data()
+{
+    QTest::addColumn<bool>("included");
+    QTest::newRow("left out, as by default") << false;
+    QTest::newRow("included") << true;
+}
+
+void TestHelpWindow::luminousWhenIncluded()
+{
+    QFETCH(bool, included);
+    Preferences::setLuminousIncluded(included);
+    const QString text = HelpWindow::interfaceText();
+    Preferences::setLuminousIncluded(false);
+    QCOMPARE(text.contains(QLatin1String("Luminous")), included);
+    QCOMPARE(text.endsWith(HelpWindow::luminousText()), included);
+    QVERIFY(text.startsWith(QLatin1String("Beadmere keeps its window as simple as it can")));
 }
 
 void TestHelpWindow::closing_data()

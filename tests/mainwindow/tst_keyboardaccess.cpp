@@ -243,6 +243,7 @@ void TestKeyboardAccess::picturesAreNamed_data()
     QTest::newRow("first joyful") << "imgAnnunciation" << "The Annunciation";
     QTest::newRow("last sorrowful") << "imgCrucifixion" << "The Crucifixion";
     QTest::newRow("last glorious") << "imgCoronation" << "The Coronation of Mary";
+    QTest::newRow("first luminous") << "imgBaptism" << "The Baptism of Jesus";
     QTest::newRow("expanded view") << "Image1" << "Expanded view";
     QTest::newRow("small view") << "Image2" << "Small view";
 }

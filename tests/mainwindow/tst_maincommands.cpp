@@ -89,8 +89,8 @@ private:
 void TestMainCommands::init()
 {
     cancelModalWatches();
-    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205, "old"));
-    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 205, "new"));
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 273, "old"));
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 273, "new"));
     m_exits = 0;
 }
 
@@ -290,6 +290,7 @@ void TestMainCommands::moduleSwitchKeepsThePlace_data()
     QTest::newRow("before the eighth press") << "sorrowful" << 7 << "new 71";
     QTest::newRow("after the 20th press: verse 14") << "joyful" << 20 << "new 16";
     QTest::newRow("after the 30th press") << "glorious" << 30 << "new 162";
+    QTest::newRow("Luminous, after the 30th press") << "luminous" << 30 << "new 230";
 }
 
 void TestMainCommands::moduleSwitchKeepsThePlace()

@@ -96,6 +96,10 @@ const SetRow kSets[] = {
      {"The Resurrection", "The Ascension", "The Descent of the Holy Spirit", "The Assumption of Mary",
       "The Coronation of Mary"},
      {"imgResurrection", "imgAscension", "imgHolyspirit", "imgAssumption", "imgCoronation"}},
+    {MysterySet::Luminous, "luminous", "Luminous Mysteries", "Luminous", 206,
+     {"The Baptism of Jesus", "The Wedding at Cana", "The Proclamation of the Kingdom", "The Transfiguration",
+      "The Institution of the Eucharist"},
+     {"imgBaptism", "imgCana", "imgProclamation", "imgTransfiguration", "imgEucharist"}},
 };
 
 } // namespace
@@ -194,6 +198,7 @@ void TestCatalogue::unknownTags_data()
     QTest::newRow("blank after") << "joyful ";
     QTest::newRow("empty") << "";
     QTest::newRow("a caption") << "Glorious Mysteries";
+    QTest::newRow("a chooser word") << "Luminous";
 }
 
 void TestCatalogue::unknownTags()

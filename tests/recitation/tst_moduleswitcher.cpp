@@ -34,8 +34,8 @@ private:
 
 void TestModuleSwitcher::init()
 {
-    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 205, "old"));
-    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 205, "new"));
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("default.bsm")), 273, "old"));
+    QVERIFY(writeNumberedModule(m_dir.filePath(QStringLiteral("new.bsm")), 273, "new"));
     m_display = std::make_unique<RecordingDisplay>();
     m_module = std::make_unique<VerseModule>();
     QVERIFY(m_module->openVerseModule(m_dir.filePath(QStringLiteral("default.bsm"))));
@@ -59,6 +59,7 @@ void TestModuleSwitcher::switchKeepsThePlace_data()
     QTest::newRow("before the eighth press") << MysterySet::Sorrowful << 7 << 71;
     QTest::newRow("after the 20th press: verse 14") << MysterySet::Joyful << 20 << 16;
     QTest::newRow("after the 30th press") << MysterySet::Glorious << 30 << 162;
+    QTest::newRow("Luminous, after the 30th press") << MysterySet::Luminous << 30 << 230;
 }
 
 void TestModuleSwitcher::switchKeepsThePlace()

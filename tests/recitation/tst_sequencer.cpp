@@ -103,6 +103,7 @@ private Q_SLOTS:
     void wholeRecitation_data();
     void wholeRecitation();
     void missingModuleStillPrays();
+    void shortModuleShowsEmptyVerses_data();
     void shortModuleShowsEmptyVerses();
     void languageShowsAtNextPress();
     void placeFollowsThePresses_data();
@@ -117,6 +118,7 @@ void TestSequencer::wholeRecitation_data()
     QTest::newRow("joyful") << MysterySet::Joyful << 2;
     QTest::newRow("sorrowful") << MysterySet::Sorrowful << 70;
     QTest::newRow("glorious") << MysterySet::Glorious << 138;
+    QTest::newRow("luminous") << MysterySet::Luminous << 206;
     QTest::newRow("no set") << MysterySet::None << 0;
 }
 
@@ -127,7 +129,7 @@ void TestSequencer::wholeRecitation()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("default.bsm"));
-    QVERIFY(writeNumberedModule(path, 210));
+    QVERIFY(writeNumberedModule(path, 280));
     Recitation r(path, set);
     RecordingDisplay &display = r.display;
     Sequencer &sequencer = r.sequencer;
@@ -197,18 +199,38 @@ void TestSequencer::missingModuleStillPrays()
     QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
 }
 
+void TestSequencer::shortModuleShowsEmptyVerses_data()
+{
+    QTest::addColumn<MysterySet>("set");
+    QTest::addColumn<int>("lines");
+    // The press that shows the last verse the module has; 7 for none.
+    QTest::addColumn<int>("lastVersePress");
+
+    // A Glorious recitation needs 205 lines; with 204 the last verse is empty.
+    QTest::newRow("Glorious, one line short") << MysterySet::Glorious << 204 << 73;
+    // A module made before the Luminous block: every Luminous verse is empty.
+    QTest::newRow("Luminous, no block") << MysterySet::Luminous << 205 << 7;
+    QTest::newRow("Luminous, half a block") << MysterySet::Luminous << 240 << 41;
+}
+
 void TestSequencer::shortModuleShowsEmptyVerses()
 {
-    // A Glorious recitation needs 205 lines; with 204 the last verse is empty.
+    QFETCH(MysterySet, set);
+    QFETCH(int, lines);
+    QFETCH(int, lastVersePress);
+
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("default.bsm"));
-    QVERIFY(writeNumberedModule(path, 204));
-    Recitation r(path, MysterySet::Glorious);
-    for (int p = 1; p <= 73; ++p)
-        r.sequencer.advanceStep();
-    QCOMPARE(r.display.captions.value(QStringLiteral("lblExtra")), QStringLiteral("line 204"));
-    r.sequencer.advanceStep();
-    QCOMPARE(r.display.captions.value(QStringLiteral("lblExtra")), QString());
+    QVERIFY(writeNumberedModule(path, lines));
+    Recitation r(path, set);
+    for (int p = 1; p <= 74; ++p) {
+        QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::Continue);
+        const QString verse = r.display.captions.value(QStringLiteral("lblExtra"));
+        if (p >= 8 && p <= lastVersePress)
+            QCOMPARE(verse, QStringLiteral("line %1").arg(Catalogue::mysterySet(set)->verseOffset + p - 7));
+        else
+            QVERIFY2(verse.isEmpty(), qPrintable(QStringLiteral("press %1: %2").arg(p).arg(verse)));
+    }
     QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
 }
 

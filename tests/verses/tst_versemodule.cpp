@@ -173,6 +173,7 @@ void TestVerseModule::reposition_data()
     QTest::newRow("joyful, press 20") << 2 << 13 << "new 16";
     QTest::newRow("sorrowful, press 30") << 70 << 23 << "new 94";
     QTest::newRow("glorious, press 74") << 138 << 66 << "new 205";
+    QTest::newRow("luminous, press 74") << 206 << 66 << "new 273";
     QTest::newRow("no set") << 0 << 0 << "new 1";
 }
 
@@ -184,11 +185,11 @@ void TestVerseModule::reposition()
 
     QTemporaryDir dir;
     VerseModule module;
-    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModuleBytes("old"))));
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("old.bsm"), numberedModuleBytes("old", 273))));
     module.repositionVerseModule(offset, 0);
     readAll(module, versesShown);
 
-    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("new.bsm"), numberedModuleBytes("new"))));
+    QVERIFY(module.openVerseModule(writeFile(dir, QStringLiteral("new.bsm"), numberedModuleBytes("new", 273))));
     module.repositionVerseModule(offset, versesShown);
     QCOMPARE(module.readNextVerse(), next);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSettings>
+
+// The user's choices that last from one run to the next, kept with QSettings
+// under the organisation and application "Beadmere". Nothing is written
+// until a choice is made; with nothing saved every choice has its default.
+namespace Preferences {
+
+QSettings settings();
+
+// Whether the chooser offers the Luminous Mysteries; off by default.
+bool luminousIncluded();
+void setLuminousIncluded(bool included);
+
+} // namespace Preferences
