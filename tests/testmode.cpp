@@ -1,11 +1,17 @@
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // Linked into every test: settings, saved state and the file dialog's
-// history go to the test locations, never to the user's own.
+// history go to the test locations, never to the user's own. Each test
+// program has settings of its own, as tests run side by side and one that
+// turns an option on must not turn it on for another.
 namespace {
 
 const bool kTestMode = [] {
     QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return true;
 }();
 
