@@ -11,12 +11,32 @@ with status 0 at once. Exits 77 (skipped) when pyatspi is not installed.
 import argparse
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
+
+def private_runtime_dir():
+    """A runtime folder of this run's own, for it and for the accessibility
+    bus the session starts on demand. Without XDG_RUNTIME_DIR both fall back
+    to one folder per user, where two runs side by side take each other's
+    bus socket."""
+    from gi.repository import Gio, GLib
+    folder = tempfile.mkdtemp(prefix="beadmere-atspi-")
+    os.environ["XDG_RUNTIME_DIR"] = folder
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": folder},)),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+    return folder
+
+
 try:
+    # Before pyatspi, whose first call starts the accessibility bus.
+    RUNTIME_DIR = private_runtime_dir()
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
@@ -269,4 +289,6 @@ if __name__ == "__main__":
         main(args.xvfb, os.path.abspath(args.program), args.exit)
     except Failure as failure:
         sys.exit(f"FAIL: {failure}")
+    finally:
+        shutil.rmtree(RUNTIME_DIR, ignore_errors=True)
     print("passed")
