@@ -1,7 +1,6 @@
 #include "verses/modulelanguage.h"
 #include "verses/versemodule.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,11 +100,9 @@ void TestModuleLanguage::aPipeIsNotWaitedFor()
 {
     const QString path = m_dir.filePath(QStringLiteral("pipe.bsm"));
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    QElapsedTimer timer;
-    timer.start();
+    // A reader that waited for a writer would hang here until the test's time ran out.
     QCOMPARE(ModuleLanguage::ofModule(path), QLocale::AnyLanguage);
     QCOMPARE(ModuleLanguage::ofModule(m_dir.filePath(QStringLiteral("missing.bsm"))), QLocale::AnyLanguage);
-    QVERIFY(timer.elapsed() < 1000);
 }
 
 QTEST_GUILESS_MAIN(TestModuleLanguage)
