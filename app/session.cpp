@@ -4,11 +4,12 @@
 #include "mainwindow/mainwindow.h"
 #include "verses/versemodule.h"
 
-std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath)
+std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath,
+                                           Speaker *speaker, PauseTimer *pause)
 {
     auto verses = std::make_unique<VerseModule>();
     verses->openVerseModule(defaultModulePath);
-    return std::make_unique<MainWindow>(printers, std::move(verses), defaultModulePath);
+    return std::make_unique<MainWindow>(printers, std::move(verses), defaultModulePath, speaker, pause);
 }
 
 Session::Session(const Clock &clock, PrinterSystem &printers, const QString &defaultModulePath, QObject *parent)

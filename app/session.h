@@ -8,13 +8,17 @@
 
 class Clock;
 class MainWindow;
+class PauseTimer;
 class PrinterSystem;
+class Speaker;
 class TitleBox;
 
 // The main window as the program makes it: the default verse module opened
 // first (a module that cannot be opened is told by the window once it is on
-// screen) and handed over.
-std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath);
+// screen) and handed over. Without a speaker it speaks through the system's
+// speech engine.
+std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath,
+                                           Speaker *speaker = nullptr, PauseTimer *pause = nullptr);
 
 // The program's windows from the chooser to the last press. The chooser is
 // the first and only window; its Okay opens the default verse module, shows

@@ -25,5 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugins, libcups (opened with the first print), FreeSans, the face of the
 # windows, and Liberation Sans, which stands in for the Arial of the printouts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf, fonts-liberation, libcups2")
+# Read Aloud speaks through speech-dispatcher and espeak-ng, which have the
+# English, Latin and Spanish voices; without them the menu items say why.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 
 include(CPack)

@@ -27,7 +27,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     smallView = addItem(window, "mnuSmall", tr("&Small View"));
     smallView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu *options = addMenu(bar, nullptr, "mnuoptions", tr("&Options"));
+    options = addMenu(bar, nullptr, "mnuoptions", tr("&Options"));
     QMenu *language = addMenu(nullptr, options, "mnulanguage", tr("Prayer &Language"));
     english = addItem(language, "mnuEnglish", tr("&English"), false);
     latin = addItem(language, "mnuLatin", tr("&Latin"));
@@ -45,6 +45,13 @@ MainMenu::MainMenu(QMenuBar *bar)
     QMenu *tracker = addMenu(nullptr, options, "mnudec", tr("&DecadeTracker"));
     trackerActive = addItem(tracker, "mnuActive", tr("&Active"), false);
     trackerInactive = addItem(tracker, "mnuInactive", tr("&Inactive"));
+    options->addSeparator();
+    readAloud = addItem(options, "mnuReadAloud", tr("Read &Aloud"));
+    readAloud->setCheckable(true);
+    handsFree = addItem(options, "mnuHandsFree", tr("&Hands-Free"), false);
+    handsFree->setCheckable(true);
+    // Why an item is not available shows when the pointer rests on it.
+    options->setToolTipsVisible(true);
 
     QMenu *help = addMenu(bar, nullptr, "mnuHelp", tr("&Help"));
     instructions = addItem(help, "mnuInstructions", tr("&Instructions"));

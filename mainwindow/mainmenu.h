@@ -37,10 +37,13 @@ public:
     QAction *spanish = nullptr;
     QAction *trackerActive = nullptr;
     QAction *trackerInactive = nullptr;
+    QAction *readAloud = nullptr;
+    QAction *handsFree = nullptr;
     QAction *instructions = nullptr;
     QAction *about = nullptr;
     // The three language items; each carries its PrayerLanguage as data.
     QActionGroup *languages = nullptr;
+    QMenu *options = nullptr;
 
 Q_SIGNALS:
     void languageChosen(PrayerLanguage language);

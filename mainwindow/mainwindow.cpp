@@ -3,6 +3,7 @@
 #include "mainmenu.h"
 #include "modulecommands.h"
 #include "optionscommands.h"
+#include "readaloud.h"
 #include "recitationview.h"
 #include "viewcommands.h"
 #include "beadmereversion.h"
@@ -25,7 +26,7 @@
 #include <QTimer>
 
 MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> verses, const QString &defaultModulePath,
-                       QWidget *parent)
+                       Speaker *speaker, PauseTimer *pause, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint)
     , m_view(new RecitationView(this))
@@ -37,6 +38,7 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     , m_views(new ViewCommands(*this, *m_view, m_sequencer, *m_menu))
     , m_options(new OptionsCommands(m_sequencer, *m_view, *m_menu, this))
     , m_modules(new ModuleCommands(m_switcher, m_menu->defaultModule, this))
+    , m_readAloud(new ReadAloud(m_sequencer, *m_verses, *m_menu, speaker, pause, this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
@@ -49,6 +51,7 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     Placement::place(this, client.topLeft());
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
+    connect(m_readAloud, &ReadAloud::stepDue, this, &MainWindow::advance);
     connect(m_verses.get(), &VerseModule::readFailed, this, [this](const QString &reason) {
         m_moduleFailureTold = true;
         reportUnreadableModule(reason);
@@ -83,6 +86,15 @@ void MainWindow::connectMenu()
 
     connect(menu.instructions, &QAction::triggered, this, [this] { HelpWindow::run(*m_print, this); });
     connect(menu.about, &QAction::triggered, this, [this] { AboutBox::run(this); });
+
+    // Hands-free mode pauses at any use of the menu or the view icons, also
+    // by a screen reader, which sends no key or click.
+    for (QAction *item : menuBar()->findChildren<QAction *>()) {
+        if (item != menu.handsFree)
+            connect(item, &QAction::triggered, m_readAloud, &ReadAloud::pauseHandsFree);
+    }
+    connect(m_view->expandedIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
+    connect(m_view->smallIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
 }
 
 QAction *MainWindow::menuItem(const QString &name) const
@@ -159,11 +171,18 @@ void MainWindow::showModuleMessage(const QString &name, const QString &text)
 
 void MainWindow::step()
 {
+    m_readAloud->pauseHandsFree();
+    advance();
+}
+
+void MainWindow::advance()
+{
     if (m_sequencer.advanceStep() == Sequencer::StepResult::EndProgram) {
         Q_EMIT endRequested();
         return;
     }
     describePlaceForScreenReaders();
+    m_readAloud->pressed();
 }
 
 void MainWindow::describePlaceForScreenReaders()

@@ -10,10 +10,13 @@
 class MainMenu;
 class ModuleCommands;
 class OptionsCommands;
+class PauseTimer;
 class PrintCommands;
 class PrinterSystem;
 class QAction;
+class ReadAloud;
 class RecitationView;
+class Speaker;
 class VerseModule;
 class ViewCommands;
 
@@ -26,9 +29,10 @@ class MainWindow : public QMainWindow
 
 public:
     // verses is the default module, already opened (or failed to open) from
-    // defaultModulePath, where Modules > Default finds it again.
+    // defaultModulePath, where Modules > Default finds it again. A null
+    // speaker is the system's speech engine, a null pause a timer.
     MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> verses, const QString &defaultModulePath,
-               QWidget *parent = nullptr);
+               Speaker *speaker = nullptr, PauseTimer *pause = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Starts the recitation of the set the chooser's tag names, before the
@@ -43,6 +47,7 @@ public:
     VerseModule &verseModule() { return *m_verses; }
     ViewCommands &viewCommands() { return *m_views; }
     ModuleCommands &moduleCommands() { return *m_modules; }
+    ReadAloud &readAloud() { return *m_readAloud; }
 
 Q_SIGNALS:
     // The last press, Exit or the close box: the program is to end at once.
@@ -53,7 +58,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A press of the user's, and any press.
     void step();
+    void advance();
     void describePlaceForScreenReaders();
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);
@@ -71,6 +78,7 @@ private:
     ViewCommands *m_views;
     OptionsCommands *m_options;
     ModuleCommands *m_modules;
+    ReadAloud *m_readAloud;
     QStringList m_picturesToPrepare;
     bool m_moduleFailureTold = false;
 };

@@ -9,6 +9,8 @@ BEADMERE_PACKAGES=(
     cups-daemon cups-client poppler-utils
     xvfb dbus dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng procps
 )
 
 beadmere_missing_packages() {

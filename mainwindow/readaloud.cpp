@@ -1,0 +1,239 @@
+#include "readaloud.h"
+
+#include "mainmenu.h"
+#include "pausetimer.h"
+#include "recitation/sequencer.h"
+#include "speech/speaker.h"
+#include "speech/ttsspeaker.h"
+#include "verses/modulelanguage.h"
+#include "verses/versemodule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString kReadAloudKey = QStringLiteral("options/readAloud");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"));
+}
+
+QLocale::Language localeLanguage(PrayerLanguage language)
+{
+    switch (language) {
+    case PrayerLanguage::Latin:
+        return QLocale::Latin;
+    case PrayerLanguage::Spanish:
+        return QLocale::Spanish;
+    case PrayerLanguage::English:
+        break;
+    }
+    return QLocale::English;
+}
+
+} // namespace
+
+ReadAloud::ReadAloud(const Sequencer &sequencer, const VerseModule &verses, MainMenu &menu, Speaker *speaker,
+                     PauseTimer *pause, QObject *parent)
+    : QObject(parent)
+    , m_sequencer(sequencer)
+    , m_verses(verses)
+    , m_readAloudItem(menu.readAloud)
+    , m_handsFreeItem(menu.handsFree)
+    , m_speaker(speaker ? speaker : new TtsSpeaker(this))
+    , m_pause(pause ? pause : new PauseTimer(this))
+{
+    // Whether an engine is installed is asked when the menu first opens, so
+    // the window's start does not wait to find out.
+    connect(menu.options, &QMenu::aboutToShow, this, &ReadAloud::checkAvailability);
+    connect(m_readAloudItem, &QAction::triggered, this, &ReadAloud::chooseReadAloud);
+    connect(m_handsFreeItem, &QAction::triggered, this, &ReadAloud::chooseHandsFree);
+    connect(m_speaker, &Speaker::finished, this, &ReadAloud::speechFinished);
+    connect(m_speaker, &Speaker::unavailable, this, &ReadAloud::makeUnavailable);
+    connect(m_pause, &PauseTimer::elapsed, this, &ReadAloud::pauseElapsed);
+
+    if (settings().value(kReadAloudKey, false).toBool()) {
+        checkAvailability();
+        if (m_unavailable.isEmpty()) {
+            m_readAloudItem->setChecked(true);
+            m_speaker->start();
+        }
+    }
+    showState();
+}
+
+ReadAloud::~ReadAloud() = default;
+
+bool ReadAloud::isOn() const
+{
+    return m_readAloudItem->isChecked();
+}
+
+bool ReadAloud::isHandsFree() const
+{
+    return m_handsFreeItem->isChecked();
+}
+
+void ReadAloud::checkAvailability()
+{
+    if (m_availabilityChecked)
+        return;
+    m_availabilityChecked = true;
+    const QString reason = m_speaker->unavailableReason();
+    if (!reason.isEmpty())
+        makeUnavailable(reason);
+}
+
+void ReadAloud::makeUnavailable(const QString &reason)
+{
+    // The choice saved stays as it was: speech may work at the next start.
+    m_unavailable = reason;
+    m_speaking = false;
+    m_pause->cancel();
+    watchUser(false);
+    showState();
+}
+
+void ReadAloud::chooseReadAloud(bool on)
+{
+    if (on) {
+        checkAvailability();
+        if (!m_unavailable.isEmpty()) {
+            showState();
+            return;
+        }
+        m_speaker->start();
+    } else {
+        m_speaker->stop();
+        m_speaking = false;
+        m_pause->cancel();
+        watchUser(false);
+    }
+    settings().setValue(kReadAloudKey, on);
+    showState();
+}
+
+void ReadAloud::chooseHandsFree(bool on)
+{
+    watchUser(on);
+    if (!on)
+        m_pause->cancel();
+    else if (!m_speaking)
+        waitForNextPrayer();
+}
+
+void ReadAloud::pauseHandsFree()
+{
+    if (!isHandsFree())
+        return;
+    m_handsFreeItem->setChecked(false);
+    m_pause->cancel();
+    watchUser(false);
+}
+
+void ReadAloud::pressed()
+{
+    m_pause->cancel();
+    if (!isOn())
+        return;
+    QList<Utterance> utterances{{m_sequencer.shownPrayer(), localeLanguage(m_sequencer.place().language)}};
+    const QString verse = m_sequencer.shownVerse();
+    if (!verse.trimmed().isEmpty())
+        utterances.append({verse, verseLanguage()});
+    m_speaking = true;
+    m_speaker->say(utterances);
+}
+
+QLocale::Language ReadAloud::verseLanguage()
+{
+    if (!m_verseLanguageKnown || m_verses.path() != m_versePath) {
+        m_versePath = m_verses.path();
+        m_verseLanguage = ModuleLanguage::ofModule(m_versePath);
+        m_verseLanguageKnown = true;
+    }
+    if (m_verseLanguage != QLocale::AnyLanguage)
+        return m_verseLanguage;
+    // A module that states no language is read in the system's; the C
+    // locale's is English.
+    const QLocale::Language system = QLocale::system().language();
+    return system == QLocale::C || system == QLocale::AnyLanguage ? QLocale::English : system;
+}
+
+void ReadAloud::speechFinished()
+{
+    m_speaking = false;
+    if (isHandsFree())
+        waitForNextPrayer();
+}
+
+void ReadAloud::waitForNextPrayer()
+{
+    if (m_sequencer.place().atLastPrayer()) {
+        // The next press would end the program; hands-free mode ends here.
+        pauseHandsFree();
+        return;
+    }
+    m_pause->start(HandsFreePause);
+}
+
+void ReadAloud::pauseElapsed()
+{
+    if (isOn() && isHandsFree() && !m_speaking && !m_sequencer.place().atLastPrayer())
+        Q_EMIT stepDue();
+}
+
+void ReadAloud::watchUser(bool watch)
+{
+    if (watch == m_watchingUser)
+        return;
+    m_watchingUser = watch;
+    // Every window of the program: a key or a click anywhere is the user's.
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool ReadAloud::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        pauseHandsFree();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReadAloud::showState()
+{
+    if (!m_unavailable.isEmpty()) {
+        const QString why = tr("Speech is not available: %1.").arg(m_unavailable);
+        for (QAction *item : {m_readAloudItem, m_handsFreeItem}) {
+            item->setChecked(false);
+            item->setEnabled(false);
+            item->setToolTip(why);
+            item->setStatusTip(why);
+        }
+        return;
+    }
+    m_readAloudItem->setEnabled(true);
+    m_readAloudItem->setToolTip(QString());
+    m_readAloudItem->setStatusTip(tr("Speaks each prayer after its press, and then its verse."));
+    const bool on = isOn();
+    if (!on)
+        m_handsFreeItem->setChecked(false);
+    m_handsFreeItem->setEnabled(on);
+    m_handsFreeItem->setToolTip(on ? QString() : tr("Hands-free mode needs Read Aloud."));
+    m_handsFreeItem->setStatusTip(
+        tr("Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it."));
+}

@@ -1,0 +1,236 @@
+#include "speechworker.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Time for a text to be spoken before the speech is taken to be stuck (a
+// server whose sound output is broken stays Speaking for ever): far more
+// than the slowest voice needs.
+std::chrono::milliseconds allowanceFor(const QString &text)
+{
+    return std::chrono::milliseconds(10000 + 150 * text.size());
+}
+
+// How long a text cut short may take to tell its end.
+constexpr std::chrono::milliseconds kCancelAllowance{2000};
+
+// Voices known to read well, best first. espeak-ng, the usual synthesizer
+// of speech-dispatcher, gives no gender or age, and its "+variant" voices
+// only change the timbre.
+QStringList preferredVoices(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+        return {QStringLiteral("English (Great Britain)"), QStringLiteral("English (America)")};
+    case QLocale::Spanish:
+        return {QStringLiteral("Spanish (Spain)"), QStringLiteral("Spanish (Latin America)")};
+    case QLocale::Latin:
+        return {QStringLiteral("Latin")};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+SpeechWorker::SpeechWorker(std::shared_ptr<const std::atomic<quint64>> latest)
+    : m_latest(std::move(latest))
+    , m_watchdog(new QTimer(this))
+{
+    m_watchdog->setSingleShot(true);
+    connect(m_watchdog, &QTimer::timeout, this, &SpeechWorker::watchdogElapsed);
+}
+
+SpeechWorker::~SpeechWorker() = default;
+
+void SpeechWorker::start()
+{
+    if (m_tts)
+        return;
+    m_tts = new QTextToSpeech(this);
+    connect(m_tts, &QTextToSpeech::stateChanged, this, &SpeechWorker::stateChanged);
+    if (m_tts->state() == QTextToSpeech::Error)
+        fail(m_tts->errorString());
+}
+
+void SpeechWorker::fail(const QString &reason)
+{
+    if (m_failed)
+        return;
+    // An engine in error tries to reach the server again at every call; it
+    // is left alone from here on.
+    m_failed = true;
+    m_watchdog->stop();
+    m_queue.clear();
+    m_finishPending = false;
+    Q_EMIT unavailable(reason.isEmpty() ? tr("the speech engine gave no reason") : reason);
+}
+
+void SpeechWorker::say(quint64 request, const QList<Utterance> &utterances)
+{
+    if (!m_tts || m_failed || request != m_latest->load())
+        return;
+    m_request = request;
+    m_queue.clear();
+    for (const Utterance &utterance : utterances) {
+        if (!utterance.text.trimmed().isEmpty())
+            m_queue.append(utterance);
+    }
+    m_finishPending = true;
+    if (m_cancelling)
+        return;
+    if (m_live)
+        cancel();
+    else
+        sayNext();
+}
+
+void SpeechWorker::stop(quint64 request)
+{
+    if (!m_tts || m_failed || request != m_latest->load())
+        return;
+    m_request = request;
+    m_queue.clear();
+    m_finishPending = false;
+    if (m_live && !m_cancelling)
+        cancel();
+}
+
+void SpeechWorker::cancel()
+{
+    m_tts->stop();
+    m_cancelling = true;
+    m_watchdog->start(kCancelAllowance);
+    if (m_heardSpeaking)
+        return; // its Ready is on its way
+    // A text that began before stop() returned has its Speaking queued ahead
+    // of this check; one that had not, never will, and tells nothing.
+    const quint64 cancel = ++m_cancels;
+    QMetaObject::invokeMethod(this, [this, cancel] { cancelChecked(cancel); }, Qt::QueuedConnection);
+}
+
+void SpeechWorker::cancelChecked(quint64 cancel)
+{
+    if (cancel == m_cancels && m_cancelling && !m_heardSpeaking)
+        textEnded();
+}
+
+void SpeechWorker::stateChanged(QTextToSpeech::State state)
+{
+    switch (state) {
+    case QTextToSpeech::Speaking:
+        if (m_live)
+            m_heardSpeaking = true;
+        break;
+    case QTextToSpeech::Ready:
+        if (m_live && m_heardSpeaking)
+            textEnded();
+        break;
+    case QTextToSpeech::Error:
+        fail(m_tts->errorString());
+        break;
+    case QTextToSpeech::Paused:
+        break;
+    }
+}
+
+void SpeechWorker::watchdogElapsed()
+{
+    if (m_cancelling)
+        textEnded();
+    else if (m_live)
+        cancel();
+}
+
+void SpeechWorker::textEnded()
+{
+    m_live = false;
+    m_heardSpeaking = false;
+    m_cancelling = false;
+    m_watchdog->stop();
+    sayNext();
+}
+
+void SpeechWorker::sayNext()
+{
+    if (m_failed)
+        return;
+    if (m_request != m_latest->load()) {
+        // A later request is on its way here and takes over.
+        m_queue.clear();
+        m_finishPending = false;
+        return;
+    }
+    if (m_queue.isEmpty()) {
+        if (m_finishPending) {
+            m_finishPending = false;
+            Q_EMIT finished(m_request);
+        }
+        return;
+    }
+    const Utterance next = m_queue.takeFirst();
+    useVoiceOf(next.language);
+    m_live = true;
+    m_heardSpeaking = false;
+    m_tts->say(next.text);
+    m_watchdog->start(allowanceFor(next.text));
+}
+
+void SpeechWorker::useVoiceOf(QLocale::Language language)
+{
+    if (language == m_voiceLanguage)
+        return;
+    m_voiceLanguage = language;
+    // A language without a voice of its own is read by the English one,
+    // rather than by whatever voice the engine starts with.
+    std::optional<QVoice> voice = voiceOf(language);
+    if (!voice)
+        voice = voiceOf(QLocale::English);
+    if (voice) {
+        m_tts->setLocale(voice->locale());
+        m_tts->setVoice(*voice);
+    }
+}
+
+const std::optional<QVoice> &SpeechWorker::voiceOf(QLocale::Language language)
+{
+    auto found = m_voices.find(int(language));
+    if (found == m_voices.end()) {
+        found = m_voices.insert(int(language), bestVoice(language));
+        if (*found)
+            Q_EMIT voiceChosen(language, (*found)->name());
+    }
+    return *found;
+}
+
+std::optional<QVoice> SpeechWorker::bestVoice(QLocale::Language language)
+{
+    // The engine lists only the voices of its current locale, and lists the
+    // locales in no fixed order: every voice gets its own score, and equal
+    // scores go by name, so that the same voice wins every time.
+    const QStringList preferred = preferredVoices(language);
+    const QLocale::Territory home = QLocale(language).territory();
+    std::optional<QVoice> best;
+    int bestScore = -1;
+    for (const QLocale &locale : m_tts->availableLocales()) {
+        if (locale.language() != language)
+            continue;
+        m_tts->setLocale(locale);
+        for (const QVoice &voice : m_tts->availableVoices()) {
+            const qsizetype rank = preferred.indexOf(voice.name());
+            int score = rank >= 0 ? 100 * int(preferred.size() - rank) : 0;
+            if (!voice.name().contains(QLatin1Char('+')))
+                score += 2;
+            if (locale.territory() == home)
+                score += 1;
+            if (score > bestScore || (score == bestScore && voice.name() < best->name())) {
+                bestScore = score;
+                best = voice;
+            }
+        }
+    }
+    return best;
+}

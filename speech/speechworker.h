@@ -1,0 +1,70 @@
+#pragma once
+
+#include "speaker.h"
+
+#include <QHash>
+#include <QTextToSpeech>
+#include <QVoice>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+// The text-to-speech engine on a thread of its own, for every call to it may
+// wait on the speech server. It is made, used and destroyed on that thread.
+//
+// The engine tells only its state, with no word of which text it concerns,
+// so each text is taken to end at the first Ready after a Speaking heard
+// since it was said; a text cut short is given time to tell its own Ready
+// before the next is said.
+class SpeechWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // latest is the number of the last request the window made: anything
+    // older that is still on its way here is passed over.
+    explicit SpeechWorker(std::shared_ptr<const std::atomic<quint64>> latest);
+    ~SpeechWorker() override;
+
+    void start();
+    void say(quint64 request, const QList<Utterance> &utterances);
+    void stop(quint64 request);
+
+Q_SIGNALS:
+    void finished(quint64 request);
+    void unavailable(const QString &reason);
+    void voiceChosen(QLocale::Language language, const QString &name);
+
+private:
+    void stateChanged(QTextToSpeech::State state);
+    void watchdogElapsed();
+    void cancel();
+    void cancelChecked(quint64 cancel);
+    void textEnded();
+    void sayNext();
+    void useVoiceOf(QLocale::Language language);
+    const std::optional<QVoice> &voiceOf(QLocale::Language language);
+    std::optional<QVoice> bestVoice(QLocale::Language language);
+    void fail(const QString &reason);
+
+    std::shared_ptr<const std::atomic<quint64>> m_latest;
+    QTextToSpeech *m_tts = nullptr;
+    QTimer *m_watchdog;
+    bool m_failed = false;
+
+    quint64 m_request = 0;
+    QList<Utterance> m_queue;
+    bool m_finishPending = false;
+
+    // A text has been said and its end not yet heard.
+    bool m_live = false;
+    bool m_heardSpeaking = false;
+    bool m_cancelling = false;
+    quint64 m_cancels = 0;
+
+    QHash<int, std::optional<QVoice>> m_voices;
+    QLocale::Language m_voiceLanguage = QLocale::AnyLanguage;
+};

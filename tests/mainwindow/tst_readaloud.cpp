@@ -1,0 +1,389 @@
+#include "app/session.h"
+#include "fakeprinters.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/pausetimer.h"
+#include "mainwindow/readaloud.h"
+#include "mainwindow/recitationview.h"
+#include "mainwindow/viewcommands.h"
+#include "modulefixture.h"
+#include "recitation/sequencer.h"
+#include "speech/speaker.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Keeps what it is asked to say, with the press it was asked at.
+class RecordingSpeaker : public Speaker
+{
+public:
+    struct Request
+    {
+        int press;
+        QList<Utterance> utterances;
+    };
+
+    QString reason;
+    std::function<int()> press;
+    QList<Request> said;
+    int stops = 0;
+    bool started = false;
+
+    QString unavailableReason() const override { return reason; }
+    void start() override { started = true; }
+    void say(const QList<Utterance> &utterances) override { said.append({press ? press() : -1, utterances}); }
+    void stop() override { ++stops; }
+
+    // The speech of the last say() has come to its end.
+    void finish() { Q_EMIT finished(); }
+    void fail(const QString &why) { Q_EMIT unavailable(why); }
+};
+
+// A pause that ends only when the test says so.
+class ManualPause : public PauseTimer
+{
+public:
+    using PauseTimer::PauseTimer;
+
+    std::optional<std::chrono::milliseconds> running;
+
+    void start(std::chrono::milliseconds length) override { running = length; }
+    void cancel() override { running.reset(); }
+    bool isRunning() const override { return running.has_value(); }
+
+    void elapse()
+    {
+        QVERIFY(running);
+        running.reset();
+        Q_EMIT elapsed();
+    }
+};
+
+const QString kReadAloudKey = QStringLiteral("options/readAloud");
+
+} // namespace
+
+class TestReadAloud : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void offByDefault();
+    void speaksEachPress_data();
+    void speaksEachPress();
+    void verseLanguageFromTheModule_data();
+    void verseLanguageFromTheModule();
+    void rememberedBetweenRuns();
+    void turningOffStopsTheSpeech();
+    void handsFreeGoesOnByItself();
+    void handsFreeStopsBeforeTheEnd();
+    void handsFreePausesForTheUser_data();
+    void handsFreePausesForTheUser();
+    void withoutAnEngine_data();
+    void withoutAnEngine();
+
+private:
+    void openWindow(const QString &modulePath = QString());
+    void press() { QTest::mouseClick(m_window->view()->stepButton(), Qt::LeftButton); }
+    QAction *readAloudItem() const { return m_window->menuItem(QStringLiteral("mnuReadAloud")); }
+    QAction *handsFreeItem() const { return m_window->menuItem(QStringLiteral("mnuHandsFree")); }
+    int presses() const { return m_window->sequencer().place().presses; }
+
+    QTemporaryDir m_dir;
+    FakePrinters m_printers;
+    RecordingSpeaker *m_speaker = nullptr;
+    ManualPause *m_pause = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestReadAloud::init()
+{
+    QSettings settings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"));
+    settings.remove(kReadAloudKey);
+}
+
+void TestReadAloud::cleanup()
+{
+    m_window.reset();
+    delete m_speaker;
+    delete m_pause;
+    m_speaker = nullptr;
+    m_pause = nullptr;
+}
+
+void TestReadAloud::openWindow(const QString &modulePath)
+{
+    if (!m_speaker) {
+        m_speaker = new RecordingSpeaker;
+        m_pause = new ManualPause;
+    }
+    const QString path = modulePath.isEmpty() ? QStringLiteral(BEADMERE_SOURCE_DIR "/assets/default.bsm") : modulePath;
+    m_window = openMainWindow(m_printers, path, m_speaker, m_pause);
+    m_window->viewCommands().setSlideDuration(0);
+    m_window->load(QStringLiteral("sorrowful"));
+    m_speaker->press = [this] { return presses(); };
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestReadAloud::offByDefault()
+{
+    openWindow();
+    QVERIFY(readAloudItem()->isEnabled());
+    QVERIFY(!readAloudItem()->isChecked());
+    QVERIFY(!handsFreeItem()->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        press();
+    QVERIFY(m_speaker->said.isEmpty());
+    QVERIFY(!m_speaker->started);
+}
+
+void TestReadAloud::speaksEachPress_data()
+{
+    QTest::addColumn<QString>("languageItem");
+    QTest::addColumn<QLocale::Language>("prayerLanguage");
+    QTest::addColumn<QString>("prayerStart");
+
+    QTest::newRow("English") << "mnuEnglish" << QLocale::English << "In the name of the Father";
+    QTest::newRow("Latin") << "mnuLatin" << QLocale::Latin << "In nómine Patris";
+    QTest::newRow("Spanish") << "mnuSpanish" << QLocale::Spanish << "En el nombre del Padre";
+}
+
+void TestReadAloud::speaksEachPress()
+{
+    QFETCH(QString, languageItem);
+    QFETCH(QLocale::Language, prayerLanguage);
+    QFETCH(QString, prayerStart);
+
+    openWindow();
+    readAloudItem()->trigger();
+    QVERIFY(m_speaker->started);
+    QVERIFY(handsFreeItem()->isEnabled());
+    if (QAction *item = m_window->menuItem(languageItem); item->isEnabled())
+        item->trigger();
+
+    // The first press shows a prayer and no verse yet.
+    press();
+    QCOMPARE(m_speaker->said.size(), 1);
+    QCOMPARE(m_speaker->said[0].press, 1);
+    QCOMPARE(m_speaker->said[0].utterances.size(), 1);
+    QCOMPARE(m_speaker->said[0].utterances[0].language, prayerLanguage);
+    QVERIFY2(m_speaker->said[0].utterances[0].text.startsWith(prayerStart),
+             qPrintable(m_speaker->said[0].utterances[0].text));
+    QCOMPARE(m_speaker->said[0].utterances[0].text, m_window->sequencer().shownPrayer());
+
+    // Each press asks for its own prayer, which takes over from what is
+    // still being said, and then the verse the press shows, in English.
+    for (int i = 2; i <= 8; ++i)
+        press();
+    QCOMPARE(m_speaker->said.size(), 8);
+    const RecordingSpeaker::Request &last = m_speaker->said.last();
+    QCOMPARE(last.press, 8);
+    QCOMPARE(last.utterances.size(), 2);
+    QCOMPARE(last.utterances[0], (Utterance{m_window->sequencer().shownPrayer(), prayerLanguage}));
+    QCOMPARE(last.utterances[1], (Utterance{m_window->sequencer().shownVerse(), QLocale::English}));
+    QVERIFY(!last.utterances[1].text.isEmpty());
+}
+
+void TestReadAloud::verseLanguageFromTheModule_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QLocale::Language>("language");
+
+    QTest::newRow("the Spanish module") << QStringLiteral(BEADMERE_SOURCE_DIR "/assets/spanish.bsm") << QLocale::Spanish;
+    // The tests run in the C locale, whose language is read as English.
+    QTest::newRow("a module that names no language") << QString() << QLocale::English;
+}
+
+void TestReadAloud::verseLanguageFromTheModule()
+{
+    QFETCH(QString, module);
+    QFETCH(QLocale::Language, language);
+
+    if (module.isEmpty()) {
+        module = m_dir.filePath(QStringLiteral("numbered.bsm"));
+        QVERIFY(writeNumberedModule(module, 273));
+    }
+    openWindow(module);
+    readAloudItem()->trigger();
+    for (int i = 0; i < 8; ++i)
+        press();
+    const QList<Utterance> last = m_speaker->said.last().utterances;
+    QCOMPARE(last.size(), 2);
+    QCOMPARE(last[0].language, QLocale::English);
+    QCOMPARE(last[1], (Utterance{m_window->sequencer().shownVerse(), language}));
+}
+
+void TestReadAloud::rememberedBetweenRuns()
+{
+    openWindow();
+    readAloudItem()->trigger();
+    m_window.reset();
+    openWindow();
+    QVERIFY(readAloudItem()->isChecked());
+    // Hands-free mode waits for speech a press brings, so it starts off.
+    QVERIFY(handsFreeItem()->isEnabled());
+    QVERIFY(!handsFreeItem()->isChecked());
+
+    readAloudItem()->trigger();
+    m_window.reset();
+    openWindow();
+    QVERIFY(!readAloudItem()->isChecked());
+}
+
+void TestReadAloud::turningOffStopsTheSpeech()
+{
+    openWindow();
+    readAloudItem()->trigger();
+    handsFreeItem()->trigger();
+    press();
+    const int stops = m_speaker->stops;
+    readAloudItem()->trigger();
+    QCOMPARE(m_speaker->stops, stops + 1);
+    QVERIFY(!handsFreeItem()->isEnabled());
+    QVERIFY(!handsFreeItem()->isChecked());
+    // Speech that ends after all leads nowhere.
+    m_speaker->finish();
+    QVERIFY(!m_pause->isRunning());
+    press();
+    QCOMPARE(m_speaker->said.size(), 1);
+}
+
+void TestReadAloud::handsFreeGoesOnByItself()
+{
+    openWindow();
+    readAloudItem()->trigger();
+    press();
+    handsFreeItem()->trigger();
+    // The first press's speech is still going: nothing to wait for yet.
+    QVERIFY(!m_pause->isRunning());
+
+    for (int expected = 2; expected <= 5; ++expected) {
+        m_speaker->finish();
+        QCOMPARE(m_pause->running, std::optional(ReadAloud::HandsFreePause));
+        QCOMPARE(presses(), expected - 1);
+        m_pause->elapse();
+        QCOMPARE(presses(), expected);
+        QCOMPARE(m_speaker->said.last().press, expected);
+        QVERIFY(handsFreeItem()->isChecked());
+    }
+}
+
+void TestReadAloud::handsFreeStopsBeforeTheEnd()
+{
+    openWindow();
+    QSignalSpy ended(m_window.get(), &MainWindow::endRequested);
+    readAloudItem()->trigger();
+    handsFreeItem()->trigger();
+    // Nothing is being said before the first press: the pause starts at once.
+    QVERIFY(m_pause->isRunning());
+    while (m_pause->isRunning()) {
+        m_pause->elapse();
+        m_speaker->finish();
+    }
+    QCOMPARE(presses(), 74);
+    QCOMPARE(m_speaker->said.size(), 74);
+    QVERIFY(!handsFreeItem()->isChecked());
+    QCOMPARE(ended.count(), 0);
+
+    // Chosen again at the last prayer, it has nowhere to go.
+    handsFreeItem()->trigger();
+    QVERIFY(!m_pause->isRunning());
+    QVERIFY(!handsFreeItem()->isChecked());
+    QCOMPARE(ended.count(), 0);
+}
+
+void TestReadAloud::handsFreePausesForTheUser_data()
+{
+    QTest::addColumn<std::function<void(MainWindow &)>>("use");
+
+    QTest::newRow("a press of the step button") << std::function<void(MainWindow &)>([](MainWindow &window) {
+        QTest::mouseClick(window.view()->stepButton(), Qt::LeftButton);
+    });
+    QTest::newRow("a key") << std::function<void(MainWindow &)>(
+        [](MainWindow &window) { QTest::keyClick(&window, Qt::Key_Shift); });
+    QTest::newRow("a menu item") << std::function<void(MainWindow &)>(
+        [](MainWindow &window) { window.menuItem(QStringLiteral("mnuSmall"))->trigger(); });
+    QTest::newRow("a press through the accessibility tree")
+        << std::function<void(MainWindow &)>([](MainWindow &window) { window.view()->stepButton()->click(); });
+}
+
+void TestReadAloud::handsFreePausesForTheUser()
+{
+    QFETCH(std::function<void(MainWindow &)>, use);
+
+    openWindow();
+    readAloudItem()->trigger();
+    press();
+    handsFreeItem()->trigger();
+    m_speaker->finish();
+    QVERIFY(m_pause->isRunning());
+    const int before = presses();
+
+    use(*m_window);
+    QVERIFY(!handsFreeItem()->isChecked());
+    QVERIFY(!m_pause->isRunning());
+    m_speaker->finish();
+    QVERIFY(!m_pause->isRunning());
+    QVERIFY(presses() <= before + 1);
+
+    // Chosen again, it goes on from where the user is.
+    handsFreeItem()->trigger();
+    QVERIFY(m_pause->isRunning());
+}
+
+void TestReadAloud::withoutAnEngine_data()
+{
+    QTest::addColumn<bool>("failsLater");
+    QTest::newRow("no engine installed") << false;
+    QTest::newRow("the engine fails once started") << true;
+}
+
+void TestReadAloud::withoutAnEngine()
+{
+    QFETCH(bool, failsLater);
+
+    m_speaker = new RecordingSpeaker;
+    m_pause = new ManualPause;
+    const QString why = QStringLiteral("no text-to-speech engine is installed");
+    if (!failsLater)
+        m_speaker->reason = why;
+    openWindow();
+    // The menu is asked for its state only as it opens.
+    Q_EMIT m_window->menu().options->aboutToShow();
+
+    if (failsLater) {
+        readAloudItem()->trigger();
+        handsFreeItem()->trigger();
+        m_speaker->fail(why);
+    } else {
+        readAloudItem()->trigger();
+    }
+    for (QAction *item : {readAloudItem(), handsFreeItem()}) {
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QVERIFY2(item->toolTip().contains(why), qPrintable(item->toolTip()));
+        QVERIFY2(item->statusTip().contains(why), qPrintable(item->statusTip()));
+    }
+    QVERIFY(!m_pause->isRunning());
+    const qsizetype said = m_speaker->said.size();
+    press();
+    press();
+    QCOMPARE(m_speaker->said.size(), said);
+}
+
+QTEST_MAIN(TestReadAloud)
+#include "tst_readaloud.moc"
