@@ -16,6 +16,7 @@ class QAction;
 class RecitationView;
 class VerseModule;
 class ViewCommands;
+class WindowZoom;
 
 // Form1: the window that shows the recitation. It owns the recitation and the
 // one open verse module, and hands its menu commands to the classes that
@@ -44,6 +45,11 @@ public:
     ViewCommands &viewCommands() { return *m_views; }
     ModuleCommands &moduleCommands() { return *m_modules; }
 
+    int zoomPercent() const;
+    // Lays the window out again at one of the zoom steps, remembered for the
+    // next run, and keeps it on the screen.
+    void setZoom(int percent);
+
 Q_SIGNALS:
     // The last press, Exit or the close box: the program is to end at once.
     // Nothing of the handler that sends it runs afterwards.
@@ -61,9 +67,12 @@ private:
     void prepareAhead();
     void prepareNextPicture();
     void connectMenu();
+    // Sizes the window at the zoom for an outer height at 100 %.
+    void fitToClient(int outerHeightTwips);
 
     RecitationView *m_view;
     MainMenu *m_menu;
+    WindowZoom *m_zoom;
     std::unique_ptr<VerseModule> m_verses;
     Sequencer m_sequencer;
     ModuleSwitcher m_switcher;
