@@ -5,12 +5,24 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 int scaledBy(int design, int percent)
 {
     return qRound(design * percent / 100.0);
+}
+
+// Type is drawn at whole pixels, so a size between two would be rounded, up
+// as often as down, and a caption that just fits at 100 % would outgrow its
+// control. Rounded down to a whole pixel, it never does.
+qreal zoomedPointSize(qreal designPoints, int percent, int dpi)
+{
+    if (percent == 100 || dpi <= 0)
+        return designPoints;
+    const qreal pixels = std::floor(designPoints * percent / 100.0 * dpi / 72.0 + 0.01);
+    return pixels * 72.0 / dpi;
 }
 
 // A control the window's code placed itself: named, and in no layout of Qt's.
@@ -88,7 +100,7 @@ void WindowZoom::apply()
     m_shownPercent = m_percent;
     for (const Design<qreal> &pointSize : std::as_const(m_pointSize)) {
         QWidget *widget = pointSize.control;
-        const qreal size = pointSize.atFullSize * factor();
+        const qreal size = zoomedPointSize(pointSize.atFullSize, m_percent, widget->logicalDpiY());
         if (widget->font().pointSizeF() != size) {
             QFont font = widget->font();
             font.setPointSizeF(size);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -681,7 +682,8 @@ void TestTitleBox::atTheSavedZoom()
     QVERIFY(c.open());
     QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4815)).size());
     QCOMPARE(c.get("Image1")->geometry(), scaled(twips(45, 45, 3390, 2070)));
-    QCOMPARE(c.get("Option3")->font().pointSizeF(), 8.25 * percent / 100);
+    // 11 pixels at 100 %.
+    QCOMPARE(QFontInfo(c.get("Option3")->font()).pixelSize(), 11 * percent / 100);
 
     auto *advent = c.get<QRadioButton>("Option5");
     QVERIFY(advent->font().bold());

@@ -16,13 +16,18 @@
 #include "widgets/windowzoom.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,12 +151,15 @@ void TestZoom::opensAtTheSavedZoom()
     for (const auto &row : rows)
         QCOMPARE(window->view()->control(QLatin1String(row.name))->geometry(), scaledBy(row.rect, percent));
 
-    const qreal factor = percent / 100.0;
-    QCOMPARE(window->view()->font().pointSizeF(), 8.25 * factor);
-    QCOMPARE(window->view()->control(QStringLiteral("lblprayerid"))->font().pointSizeF(), 13.5 * factor);
-    QCOMPARE(window->view()->control(QStringLiteral("lblmystery"))->font().pointSizeF(), 9.75 * factor);
-    QCOMPARE(window->menuBar()->font().pointSizeF(), 8.25 * factor);
-    QCOMPARE(window->findChild<QMenu *>(QStringLiteral("mnuWindow"))->font().pointSizeF(), 8.25 * factor);
+    // 8.25, 13.5 and 9.75 points are 11, 18 and 13 pixels at 100 %; type
+    // grows to the whole pixel at or below the zoom's share.
+    const auto pixels = [](const QWidget *widget) { return QFontInfo(widget->font()).pixelSize(); };
+    QCOMPARE(pixels(window->view()), 11 * percent / 100);
+    QCOMPARE(pixels(window->view()->control(QStringLiteral("lblprayer"))), 11 * percent / 100);
+    QCOMPARE(pixels(window->view()->control(QStringLiteral("lblprayerid"))), 18 * percent / 100);
+    QCOMPARE(pixels(window->view()->control(QStringLiteral("lblmystery"))), 13 * percent / 100);
+    QCOMPARE(pixels(window->menuBar()), 11 * percent / 100);
+    QCOMPARE(pixels(window->findChild<QMenu *>(QStringLiteral("mnuWindow"))), 11 * percent / 100);
 }
 
 void TestZoom::zoomingLiveIsOpeningAtTheZoom_data()
@@ -258,14 +266,14 @@ void TestZoom::rememberedForTheOtherWindows()
     QCOMPARE(chooser.size(), scaledBy(twips(0, 0, 4515, 4455), 125).size());
     QCOMPARE(chooser.findChild<QWidget *>(QStringLiteral("Frame1"))->geometry(),
              scaledBy(twips(30, 2160, 2415, 1830), 125));
-    QCOMPARE(chooser.findChild<QWidget *>(QStringLiteral("Label2"))->font().pointSizeF(), 8.25 * 1.25);
+    QCOMPARE(QFontInfo(chooser.findChild<QWidget *>(QStringLiteral("Label2"))->font()).pixelSize(), 13);
 
     AboutBox about;
     QCOMPARE(about.size(), scaledBy(QRect(0, 0, 231, 206), 125).size());
     PrintCommands printing(m_printers);
     HelpWindow help(printing);
     QCOMPARE(help.size(), scaledBy(twips(0, 0, 4950, 3480), 125).size());
-    QCOMPARE(help.findChild<QWidget *>(QStringLiteral("Label1"))->font().pointSizeF(), 18 * 1.25);
+    QCOMPARE(QFontInfo(help.findChild<QWidget *>(QStringLiteral("Label1"))->font()).pixelSize(), 30);
     QCOMPARE(help.findChild<QWidget *>(QStringLiteral("Command1"))->geometry(),
              scaledBy(twips(1320, 3000, 3495, 375), 125));
 }
@@ -364,6 +372,23 @@ void TestZoom::textsFitAtEveryZoom()
             if (QFontMetrics(mystery->font()).horizontalAdvance(title) > mystery->contentsRect().width())
                 faults << title;
         }
+    }
+    // Captions that only just fit at 100 %.
+    QLabel *caption = label("Label1");
+    if (QFontMetrics(caption->font()).horizontalAdvance(caption->text()) > caption->contentsRect().width())
+        faults << caption->text();
+    const FixedClock clock(QDate(2026, 12, 16));
+    const TitleBox chooser(clock);
+    for (QAbstractButton *option : chooser.findChildren<QAbstractButton *>()) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const bool radio = qobject_cast<QRadioButton *>(option);
+        const QRect room = option->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, option);
+        if (!qobject_cast<QPushButton *>(option)
+            && QFontMetrics(option->font()).horizontalAdvance(QString(option->text()).remove(QLatin1Char('&')))
+                   > room.width())
+            faults << option->text();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String(", "))));
 }

@@ -14,7 +14,7 @@ struct SmallWindow
 {
     SmallWindow()
     {
-        window.setFont(QFont(QStringLiteral("FreeSans"), 8));
+        window.setFont(QFont(QStringLiteral("FreeSans"), 9));
         caption->setObjectName(QStringLiteral("caption"));
         caption->setGeometry(10, 20, 25, 17);
         title->setObjectName(QStringLiteral("title"));
@@ -114,11 +114,13 @@ void TestWindowZoom::scalesPlacesAndFonts_data()
     QTest::addColumn<QRect>("caption");
     QTest::addColumn<qreal>("windowPoints");
     QTest::addColumn<qreal>("titlePoints");
-    QTest::newRow("100") << 100 << QRect(10, 20, 25, 17) << 8.0 << 13.5;
-    QTest::newRow("125") << 125 << QRect(13, 25, 31, 21) << 10.0 << 16.875;
-    QTest::newRow("150") << 150 << QRect(15, 30, 38, 26) << 12.0 << 20.25;
-    QTest::newRow("175") << 175 << QRect(18, 35, 44, 30) << 14.0 << 23.625;
-    QTest::newRow("200") << 200 << QRect(20, 40, 50, 34) << 16.0 << 27.0;
+    // 9 and 13.5 points are 12 and 18 pixels; the type keeps to whole pixels
+    // no larger than the zoom's share.
+    QTest::newRow("100") << 100 << QRect(10, 20, 25, 17) << 9.0 << 13.5;
+    QTest::newRow("125") << 125 << QRect(13, 25, 31, 21) << 11.25 << 16.5;
+    QTest::newRow("150") << 150 << QRect(15, 30, 38, 26) << 13.5 << 20.25;
+    QTest::newRow("175") << 175 << QRect(18, 35, 44, 30) << 15.75 << 23.25;
+    QTest::newRow("200") << 200 << QRect(20, 40, 50, 34) << 18.0 << 27.0;
 }
 
 void TestWindowZoom::scalesPlacesAndFonts()
@@ -154,7 +156,7 @@ void TestWindowZoom::backToFullSizeExactly()
     QCOMPARE(w.caption->geometry(), QRect(10, 20, 25, 17));
     QCOMPARE(w.title->geometry(), QRect(3, 3, 33, 7));
     QCOMPARE(w.title->font().pointSizeF(), 13.5);
-    QCOMPARE(w.window.font().pointSizeF(), 8.0);
+    QCOMPARE(w.window.font().pointSizeF(), 9.0);
 }
 
 void TestWindowZoom::placesGivenLaterAreKept()
@@ -179,7 +181,7 @@ void TestWindowZoom::fontsSetLaterAreTakenAtTheShownZoom()
     bold.setBold(true);
     w.caption->setFont(bold);
     zoom.setPercent(100);
-    QCOMPARE(w.caption->font().pointSizeF(), 8.0);
+    QCOMPARE(w.caption->font().pointSizeF(), 9.0);
     QVERIFY(w.caption->font().bold());
 }
 
