@@ -10,6 +10,7 @@
 #include "widgets/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -66,13 +67,14 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_clock(clock)
+    , m_zoom(new WindowZoom(this, Preferences::zoomPercent()))
 {
     setObjectName(QStringLiteral("titlebox"));
     setWindowTitle(tr("Beadmere     Version %1").arg(QLatin1String(BEADMERE_VERSION)));
     const bool luminous = Preferences::luminousIncluded();
     const QRect client = Twips::rect(3975, 2400, 4515, clientHeightTwips(luminous));
-    setFixedSize(client.size());
-    Placement::place(this, client.topLeft());
+    setFixedSize(m_zoom->scaled(client.size()));
+    Placement::place(this, m_zoom->scaled(client.topLeft()));
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.
@@ -145,6 +147,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
     connect(m_chkLuminous, &QCheckBox::toggled, this, &TitleBox::includeLuminous);
 
+    m_zoom->apply();
     arrangeDays(luminous);
     load(clock.today());
 
@@ -236,9 +239,11 @@ void TitleBox::markTodaysSeason(const QDate &date)
             style.initFrom(option);
             const int indicator = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
             const int needed = indicator + QFontMetrics(font).horizontalAdvance(option->text()) + 4;
-            geometry.setWidth(std::min(std::max(geometry.width(), needed), m_frame2->width() - geometry.left() - 2));
+            // Measured at the zoom; the room is given at 100 %.
+            const int room = m_zoom->designGeometry(m_frame2).width() - geometry.left() - 2;
+            geometry.setWidth(std::min(std::max(geometry.width(), qCeil(needed / m_zoom->factor())), room));
         }
-        option->setGeometry(geometry);
+        m_zoom->setGeometry(option, geometry);
     }
 }
 
@@ -253,10 +258,10 @@ void TitleBox::arrangeDays(bool luminous)
     m_option3->setText(luminous ? tr("Monday or Saturday") : tr("Monday or Thursday"));
     m_option1->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
     m_option8->setVisible(luminous);
-    m_frame1->setGeometry(Twips::rect(30, 2160, 2415, 1830 + extra));
-    m_option2->setGeometry(Twips::rect(135, 1320 + extra, 2055, 375));
-    m_chkLuminous->setGeometry(Twips::rect(45, 4035 + extra, 3390, 375));
-    setFixedSize(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size());
+    m_zoom->setGeometry(m_frame1, Twips::rect(30, 2160, 2415, 1830 + extra));
+    m_zoom->setGeometry(m_option2, Twips::rect(135, 1320 + extra, 2055, 375));
+    m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
+    setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }
 
 void TitleBox::includeLuminous(bool included)

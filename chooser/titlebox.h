@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class WindowZoom;
 
 // The first window: asks for the day, and on a Sunday for the liturgical
 // season, pre-selecting the day from the clock and marking the season the
@@ -70,6 +71,7 @@ private:
 
     const Clock &m_clock;
     QString m_tag;
+    WindowZoom *m_zoom;
 
     PictureWidget *m_image1;
     QPushButton *m_command1;
@@ -88,7 +90,8 @@ private:
     QRadioButton *m_option5;
     QRadioButton *m_option6;
     QRadioButton *m_option7;
-    // Where the layout puts the season options, before one is widened for bold.
+    // Where the layout puts the season options at 100 %, before one is
+    // widened for bold.
     QList<QRect> m_seasonGeometry;
     QCheckBox *m_chkLuminous;
 };

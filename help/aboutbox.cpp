@@ -2,10 +2,11 @@
 
 #include "beadmereversion.h"
 #include "widgets/placement.h"
-
+#include "widgets/preferences.h"
 #include "widgets/picturewidget.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,9 +38,10 @@ AboutBox::AboutBox(QWidget *parent)
     setObjectName(QStringLiteral("About"));
     setWindowTitle(tr("About Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
     setModal(true);
+    auto *zoom = new WindowZoom(this, Preferences::zoomPercent());
     const QRect client = Twips::rect(4680, 2790, 3465, 3090);
-    setFixedSize(client.size());
-    Placement::place(this, client.topLeft());
+    setFixedSize(zoom->scaled(client.size()));
+    Placement::place(this, zoom->scaled(client.topLeft()));
     setFont(systemFont(false));
 
     auto *notice = makeLabel(this, "Label3",
@@ -71,6 +73,7 @@ AboutBox::AboutBox(QWidget *parent)
     okay->setGeometry(Twips::rect(2280, 2640, 1095, 375));
     connect(okay, &QPushButton::clicked, this, &QDialog::accept);
     okay->setFocus();
+    zoom->apply();
 }
 
 void AboutBox::run(QWidget *parent)

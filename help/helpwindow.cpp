@@ -4,6 +4,7 @@
 
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 #include "printing/printcommands.h"
 
 #include <QApplication>
@@ -35,9 +36,10 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Beadmere Help"));
     setModal(true);
+    auto *zoom = new WindowZoom(this, Preferences::zoomPercent());
     const QRect client = Twips::rect(3165, 2685, 4950, 3480);
-    setFixedSize(client.size());
-    Placement::place(this, client.topLeft());
+    setFixedSize(zoom->scaled(client.size()));
+    Placement::place(this, zoom->scaled(client.topLeft()));
     setFont(UiFonts::dialog());
 
     auto *title = new QLabel(tr("Beadmere Help"), this);
@@ -80,6 +82,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     setTabOrder(preferencesButton, printingButton);
     setTabOrder(printingButton, printButton);
     okayButton->setFocus();
+    zoom->apply();
 }
 
 void HelpWindow::run(PrintCommands &printing, QWidget *parent)

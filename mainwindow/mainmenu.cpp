@@ -1,6 +1,7 @@
 #include "mainmenu.h"
 
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,6 +27,14 @@ MainMenu::MainMenu(QMenuBar *bar)
     expandedView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     smallView = addItem(window, "mnuSmall", tr("&Small View"));
     smallView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window->addSeparator();
+    zoomIn = addItem(window, "mnuZoomIn", tr("Zoom &In"));
+    // Ctrl+= too: on many keyboards + is = with Shift.
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = addItem(window, "mnuZoomOut", tr("Zoom &Out"), false);
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actualSize = addItem(window, "mnuActualSize", tr("&Actual Size"), false);
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     options = addMenu(bar, nullptr, "mnuoptions", tr("&Options"));
     QMenu *language = addMenu(nullptr, options, "mnulanguage", tr("Prayer &Language"));
@@ -86,6 +95,13 @@ void MainMenu::showDecadeTracker(bool active)
 {
     trackerActive->setEnabled(!active);
     trackerInactive->setEnabled(active);
+}
+
+void MainMenu::showZoom(int percent)
+{
+    zoomIn->setEnabled(percent < WindowZoom::Largest);
+    zoomOut->setEnabled(percent > WindowZoom::Smallest);
+    actualSize->setEnabled(percent != WindowZoom::Smallest);
 }
 
 void MainMenu::showView(bool expanded)

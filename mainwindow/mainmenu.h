@@ -23,6 +23,8 @@ public:
     void showLanguage(PrayerLanguage language);
     void showDecadeTracker(bool active);
     void showView(bool expanded);
+    // Zoom In stops at the largest step, Zoom Out and Actual Size at 100 %.
+    void showZoom(int percent);
 
     QAction *printCurrentPrayer = nullptr;
     QAction *printAllPrayers = nullptr;
@@ -32,6 +34,9 @@ public:
     QAction *defaultModule = nullptr;
     QAction *expandedView = nullptr;
     QAction *smallView = nullptr;
+    QAction *zoomIn = nullptr;
+    QAction *zoomOut = nullptr;
+    QAction *actualSize = nullptr;
     QAction *english = nullptr;
     QAction *latin = nullptr;
     QAction *spanish = nullptr;

@@ -14,8 +14,10 @@
 #include "verses/versemodule.h"
 #include "widgets/picturewidget.h"
 #include "widgets/placement.h"
+#include "widgets/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,17 +27,25 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+
+// Where the client area lies on the screen, and its size in the Expanded view.
+const QRect ClientTwips(2805, 1920, 5940, 5850);
+
+} // namespace
+
 MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> verses, const QString &defaultModulePath,
                        Speaker *speaker, PauseTimer *pause, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint)
     , m_view(new RecitationView(this))
     , m_menu(new MainMenu(menuBar()))
+    , m_zoom(new WindowZoom(this, Preferences::zoomPercent()))
     , m_verses(verses ? std::move(verses) : std::make_unique<VerseModule>())
     , m_sequencer(*m_view, *m_verses)
     , m_switcher(*m_verses, m_sequencer, defaultModulePath)
     , m_print(new PrintCommands(printers, this))
-    , m_views(new ViewCommands(*this, *m_view, m_sequencer, *m_menu))
+    , m_views(new ViewCommands(*this, *m_view, m_sequencer, *m_menu, *m_zoom))
     , m_options(new OptionsCommands(m_sequencer, *m_view, *m_menu, this))
     , m_modules(new ModuleCommands(m_switcher, m_menu->defaultModule, this))
     , m_readAloud(new ReadAloud(m_sequencer, *m_verses, *m_menu, speaker, pause, this))
@@ -45,10 +55,10 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     setFont(UiFonts::dialog());
     setCentralWidget(m_view);
 
-    const QRect client = Twips::rect(2805, 1920, 5940, 5850);
-    m_view->resize(client.size());
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
-    Placement::place(this, client.topLeft());
+    m_zoom->apply();
+    m_menu->showZoom(m_zoom->percent());
+    fitToClient(ClientTwips.height() + ViewCommands::NominalDecorationTwips);
+    Placement::place(this, m_zoom->scaled(Twips::point(ClientTwips.left(), ClientTwips.top())));
 
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
     connect(m_readAloud, &ReadAloud::stepDue, this, &MainWindow::advance);
@@ -61,6 +71,30 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::fitToClient(int outerHeightTwips)
+{
+    const QSize client(m_zoom->pixelsFromTwips(ClientTwips.width()), m_views->clientHeight(outerHeightTwips));
+    m_view->resize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    m_views->setOuterHeightTwips(outerHeightTwips);
+}
+
+int MainWindow::zoomPercent() const
+{
+    return m_zoom->percent();
+}
+
+void MainWindow::setZoom(int percent)
+{
+    // The height the view slid to, or is sliding through, is kept in twips.
+    const int outer = m_views->outerHeightTwips();
+    m_zoom->setPercent(percent);
+    Preferences::setZoomPercent(m_zoom->percent());
+    m_menu->showZoom(m_zoom->percent());
+    fitToClient(outer);
+    Placement::keepOnScreen(this);
+}
 
 void MainWindow::connectMenu()
 {
@@ -77,6 +111,9 @@ void MainWindow::connectMenu()
 
     connect(menu.expandedView, &QAction::triggered, m_views, &ViewCommands::showExpandedView);
     connect(menu.smallView, &QAction::triggered, m_views, &ViewCommands::showSmallView);
+    connect(menu.zoomIn, &QAction::triggered, this, [this] { setZoom(WindowZoom::stepIn(m_zoom->percent())); });
+    connect(menu.zoomOut, &QAction::triggered, this, [this] { setZoom(WindowZoom::stepOut(m_zoom->percent())); });
+    connect(menu.actualSize, &QAction::triggered, this, [this] { setZoom(WindowZoom::Smallest); });
     connect(m_view->expandedIcon(), &PictureWidget::clicked, m_views, &ViewCommands::showExpandedView);
     connect(m_view->smallIcon(), &PictureWidget::clicked, m_views, &ViewCommands::showSmallView);
 

@@ -19,6 +19,7 @@ class RecitationView;
 class Speaker;
 class VerseModule;
 class ViewCommands;
+class WindowZoom;
 
 // Form1: the window that shows the recitation. It owns the recitation and the
 // one open verse module, and hands its menu commands to the classes that
@@ -49,6 +50,11 @@ public:
     ModuleCommands &moduleCommands() { return *m_modules; }
     ReadAloud &readAloud() { return *m_readAloud; }
 
+    int zoomPercent() const;
+    // Lays the window out again at one of the zoom steps, remembered for the
+    // next run, and keeps it on the screen.
+    void setZoom(int percent);
+
 Q_SIGNALS:
     // The last press, Exit or the close box: the program is to end at once.
     // Nothing of the handler that sends it runs afterwards.
@@ -68,9 +74,12 @@ private:
     void prepareAhead();
     void prepareNextPicture();
     void connectMenu();
+    // Sizes the window at the zoom for an outer height at 100 %.
+    void fitToClient(int outerHeightTwips);
 
     RecitationView *m_view;
     MainMenu *m_menu;
+    WindowZoom *m_zoom;
     std::unique_ptr<VerseModule> m_verses;
     Sequencer m_sequencer;
     ModuleSwitcher m_switcher;

@@ -6,6 +6,7 @@
 #include "widgets/framebox.h"
 #include "widgets/picturewidget.h"
 #include "widgets/twips.h"
+#include "widgets/windowzoom.h"
 
 #include <QMainWindow>
 #include <QVariantAnimation>
@@ -19,12 +20,14 @@ qint16 toViewHeight(int twips)
 
 } // namespace
 
-ViewCommands::ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu)
+ViewCommands::ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu,
+                           WindowZoom &zoom)
     : QObject(&window)
     , m_window(window)
     , m_view(view)
     , m_sequencer(sequencer)
     , m_menu(menu)
+    , m_zoom(zoom)
     , m_slide(new QVariantAnimation(this))
 {
     m_slide->setDuration(200);
@@ -94,14 +97,19 @@ void ViewCommands::slideTo(int endTwips, int trackerTopTwips)
 int ViewCommands::outerHeightTwips() const
 {
     const int client = m_view.height();
-    if (m_outerTwips >= 0 && Twips::toPixels(m_outerTwips - NominalDecorationTwips) == client)
+    if (m_outerTwips >= 0 && clientHeight(m_outerTwips) == client)
         return m_outerTwips;
-    return client * Twips::perPixel + NominalDecorationTwips;
+    return qRound(m_zoom.twipsFromPixels(client)) + NominalDecorationTwips;
+}
+
+int ViewCommands::clientHeight(int outerTwips) const
+{
+    return qMax(0, m_zoom.pixelsFromTwips(outerTwips - NominalDecorationTwips));
 }
 
 void ViewCommands::setOuterHeightTwips(int twips)
 {
-    const int client = qMax(0, Twips::toPixels(twips - NominalDecorationTwips));
+    const int client = clientHeight(twips);
     m_outerTwips = twips;
     m_window.resize(m_window.width(), m_window.height() - m_view.height() + client);
     m_view.resize(m_view.width(), client);
@@ -109,6 +117,9 @@ void ViewCommands::setOuterHeightTwips(int twips)
 
 void ViewCommands::moveTrackerFrames(int topTwips)
 {
-    for (FrameBox *frame : {m_view.introFrame(), m_view.decadeFrame()})
-        frame->move(frame->x(), Twips::toPixels(topTwips));
+    for (FrameBox *frame : {m_view.introFrame(), m_view.decadeFrame()}) {
+        QRect place = m_zoom.designGeometry(frame);
+        place.moveTop(Twips::toPixels(topTwips));
+        m_zoom.setGeometry(frame, place);
+    }
 }

@@ -8,6 +8,7 @@ class QMainWindow;
 class QVariantAnimation;
 class RecitationView;
 class Sequencer;
+class WindowZoom;
 
 // The Expanded and the Small view. The window slides to its new height,
 // which it reaches as if stepping 80 twips at a time from where it stood
@@ -18,7 +19,8 @@ class ViewCommands : public QObject
     Q_OBJECT
 
 public:
-    ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu);
+    ViewCommands(QMainWindow &window, RecitationView &view, const Sequencer &sequencer, MainMenu &menu,
+                 WindowZoom &zoom);
 
     void showSmallView();
     void showExpandedView();
@@ -26,9 +28,12 @@ public:
     // The window's outer height: the client area plus a nominal 690 twips
     // of title bar, menu bar and borders, whatever this platform's
     // decorations really take, so that heights mean the same everywhere.
+    // Heights in twips are those of 100 %, whatever the zoom.
     static constexpr int NominalDecorationTwips = 690;
     int outerHeightTwips() const;
     void setOuterHeightTwips(int twips);
+    // The client area's height in pixels at the zoom for an outer height.
+    int clientHeight(int outerTwips) const;
 
     // How long a slide takes; 0 reaches the new height at once.
     void setSlideDuration(int milliseconds);
@@ -50,6 +55,7 @@ private:
     RecitationView &m_view;
     const Sequencer &m_sequencer;
     MainMenu &m_menu;
+    WindowZoom &m_zoom;
     QVariantAnimation *m_slide;
     // The scratch height of the slides, 16 bits wide: a taller window is
     // taken as the tallest height it can hold.

@@ -48,6 +48,12 @@ void includeLuminous(bool included)
         .setValue(QStringLiteral("chooser/includeLuminous"), included);
 }
 
+void zoomTo(int percent)
+{
+    QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"))
+        .setValue(QStringLiteral("window/zoomPercent"), percent);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,8 +102,30 @@ int main(int argc, char *argv[])
         ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-small-view.png"))) && ok;
     }
 
+    // Zoomed in twice from the menu, as a user would, and remembered for the
+    // chooser of the next start.
+    {
+        zoomTo(100);
+        const auto window = mainWindow(printers, moduleDir, QStringLiteral("sorrowful"));
+        window->show();
+        for (int i = 0; i < 25; ++i)
+            window->view()->stepButton()->click();
+        for (int i = 0; i < 2; ++i)
+            window->menuItem(QStringLiteral("mnuZoomIn"))->trigger();
+        QCoreApplication::processEvents();
+        ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-zoom-150.png"))) && ok;
+    }
+
     // A Wednesday, so the chooser shows a choice already made.
     const FixedClock wednesday(QDate(2026, 12, 16));
+    {
+        includeLuminous(false);
+        TitleBox chooser(wednesday);
+        chooser.show();
+        QCoreApplication::processEvents();
+        ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-zoom-150.png"))) && ok;
+        zoomTo(100);
+    }
     {
         includeLuminous(false);
         TitleBox chooser(wednesday);

@@ -88,4 +88,13 @@ void place(QWidget *window, QPoint design)
     new PlaceWhenShown(window, design);
 }
 
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    const QRect available = screen ? screen->availableGeometry() : availableAround(window->pos());
+    const QPoint at = fitted(window->pos(), outerSize(window), available);
+    if (at != window->pos())
+        window->move(at);
+}
+
 } // namespace Placement

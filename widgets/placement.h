@@ -21,4 +21,8 @@ QPoint fitted(QPoint design, QSize outer, const QRect &available);
 // known, again if that frame does not fit.
 void place(QWidget *window, QPoint design);
 
+// Moves a window that has grown, as little as it needs, back onto the
+// screen it is on.
+void keepOnScreen(QWidget *window);
+
 } // namespace Placement

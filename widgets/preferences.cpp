@@ -1,9 +1,12 @@
 #include "preferences.h"
 
+#include "windowzoom.h"
+
 namespace Preferences {
 
 namespace {
 const QString LuminousKey = QStringLiteral("chooser/includeLuminous");
+const QString ZoomKey = QStringLiteral("window/zoomPercent");
 }
 
 QSettings settings()
@@ -19,6 +22,18 @@ bool luminousIncluded()
 void setLuminousIncluded(bool included)
 {
     settings().setValue(LuminousKey, included);
+}
+
+int zoomPercent()
+{
+    bool isNumber = false;
+    const int percent = settings().value(ZoomKey, 100).toInt(&isNumber);
+    return isNumber && WindowZoom::isStep(percent) ? percent : 100;
+}
+
+void setZoomPercent(int percent)
+{
+    settings().setValue(ZoomKey, WindowZoom::isStep(percent) ? percent : 100);
 }
 
 } // namespace Preferences

@@ -13,4 +13,9 @@ QSettings settings();
 bool luminousIncluded();
 void setLuminousIncluded(bool included);
 
+// The zoom of the windows in percent, one of WindowZoom's steps; 100 by
+// default and for anything saved that is not a step.
+int zoomPercent();
+void setZoomPercent(int percent);
+
 } // namespace Preferences

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void keysWalkTheGroups();
     void endingAndClosing_data();
     void endingAndClosing();
+    void atTheSavedZoom_data();
+    void atTheSavedZoom();
 
 private:
 };
@@ -655,6 +658,46 @@ void TestTitleBox::endingAndClosing()
     QCOMPARE(c.box.isVisible(), visible);
     QCOMPARE(pressed.count(), 0);
     QVERIFY(c.box.tag().isEmpty());
+}
+
+void TestTitleBox::atTheSavedZoom_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("125 %") << 125;
+    QTest::newRow("175 %") << 175;
+    QTest::newRow("200 %") << 200;
+}
+
+void TestTitleBox::atTheSavedZoom()
+{
+    QFETCH(int, percent);
+    const auto scaled = [percent](const QRect &r) {
+        const auto s = [percent](int v) { return qRound(v * percent / 100.0); };
+        return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
+    };
+    Preferences::setZoomPercent(percent);
+    // A Sunday in Advent, the Luminous Mysteries included: the tallest
+    // chooser, with a caption in bold.
+    Chooser c(QDate(2026, 12, 13), true);
+    QVERIFY(c.open());
+    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4815)).size());
+    QCOMPARE(c.get("Image1")->geometry(), scaled(twips(45, 45, 3390, 2070)));
+    // 11 pixels at 100 %.
+    QCOMPARE(QFontInfo(c.get("Option3")->font()).pixelSize(), 11 * percent / 100);
+
+    auto *advent = c.get<QRadioButton>("Option5");
+    QVERIFY(advent->font().bold());
+    QVERIFY(advent->fontMetrics().horizontalAdvance(advent->text()) <= captionRoom(advent).width());
+    QVERIFY(advent->geometry().right() < c.get("Frame2")->width());
+
+    // The row of the Luminous Mysteries goes at the zoom too.
+    click(c.get("chkLuminous"));
+    QTRY_VERIFY(!c.get<QCheckBox>("chkLuminous")->isChecked());
+    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4455)).size());
+    QCOMPARE(c.get("Frame1")->geometry(), scaled(twips(30, 2160, 2415, 1830)));
+    QCOMPARE(c.get("Option2")->geometry(), scaled(twips(135, 1320, 2055, 375)));
+    QCOMPARE(c.get("chkLuminous")->geometry(), scaled(twips(45, 4035, 3390, 375)));
+    Preferences::setZoomPercent(100);
 }
 
 QTEST_MAIN(TestTitleBox)

@@ -6,6 +6,7 @@
 #include "mainwindow/recitationview.h"
 #include "recitation/catalogue.h"
 #include "widgets/picturewidget.h"
+#include "widgets/preferences.h"
 #include "widgets/prerendered.h"
 
 #include <QPainter>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void readyAtTheSizesShown_data();
     void readyAtTheSizesShown();
     void otherSizesComeFromTheSvg();
+    void zoomedPicturesAreSharp_data();
+    void zoomedPicturesAreSharp();
     void programIconHasTheOfferedSizes();
 };
 
@@ -116,6 +119,49 @@ void TestPrerendered::otherSizesComeFromTheSvg()
     QVERIFY(Prerendered::picture(QStringLiteral(":/pictures/title.svg"), QSize(333, 201)).isNull());
     QVERIFY(Prerendered::picture(QStringLiteral(":/pictures/nativity.svg"), QSize(32, 32)).isNull());
     QVERIFY(Prerendered::picture(QStringLiteral("/tmp/emblem.svg"), QSize(32, 32)).isNull());
+}
+
+void TestPrerendered::zoomedPicturesAreSharp_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("fullSize");
+    for (int percent : {125, 150, 175, 200}) {
+        QTest::addRow("chooser title at %d %%", percent) << percent << "titlebox" << "Image1" << QSize(226, 138);
+        QTest::addRow("About emblem at %d %%", percent) << percent << "About" << "Image2" << QSize(32, 32);
+    }
+}
+
+void TestPrerendered::zoomedPicturesAreSharp()
+{
+    // Drawn from the SVG at the size shown, not a smaller drawing stretched.
+    QFETCH(int, percent);
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+    QFETCH(QSize, fullSize);
+    Preferences::setZoomPercent(percent);
+    const FixedClock clock(QDate(2026, 12, 15));
+    std::unique_ptr<QWidget> shown;
+    if (window == QLatin1String("titlebox"))
+        shown = std::make_unique<TitleBox>(clock);
+    else
+        shown = std::make_unique<AboutBox>();
+    Preferences::setZoomPercent(100);
+    auto *widget = shown->findChild<PictureWidget *>(picture);
+    QVERIFY(widget);
+    QCOMPARE(widget->size(), (QSizeF(fullSize) * percent / 100).toSize());
+    const QRect area = widget->contentsRect();
+
+    QImage expected(area.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(widget->palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, fromSvg(widget->resource(), area.size()));
+    painter.end();
+    const QImage drawn = widget->grab().toImage().copy(area);
+    QVERIFY2(largestDifference(drawn.convertToFormat(QImage::Format_ARGB32),
+                               expected.convertToFormat(QImage::Format_ARGB32)) <= 2,
+             qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
 }
 
 void TestPrerendered::programIconHasTheOfferedSizes()
