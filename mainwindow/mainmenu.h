@@ -24,6 +24,7 @@ public:
     void showDecadeTracker(bool active);
     void showView(bool expanded);
 
+    QAction *back = nullptr;
     QAction *printCurrentPrayer = nullptr;
     QAction *printAllPrayers = nullptr;
     QAction *printCurrentVerse = nullptr;

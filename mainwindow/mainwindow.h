@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recitation/moduleswitcher.h"
+#include "recitation/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QMainWindow>
@@ -34,6 +35,12 @@ public:
     // Starts the recitation of the set the chooser's tag names, before the
     // window is first shown.
     void load(const QString &tag);
+    // Instead of load: the recitation of a saved place, with its module,
+    // language and view, pressed on to where it was left.
+    void resume(const SavedPlace &place);
+    // What a saved place holds of this window; its zoom and time are left
+    // to the caller.
+    SavedPlace placeToSave() const;
 
     RecitationView *view() const { return m_view; }
     MainMenu &menu() const { return *m_menu; }
@@ -48,12 +55,17 @@ Q_SIGNALS:
     // The last press, Exit or the close box: the program is to end at once.
     // Nothing of the handler that sends it runs afterwards.
     void endRequested();
+    // A press or a step back moved the place.
+    void placeChanged();
+    // The press after the last prayer; endRequested follows at once.
+    void finished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void step();
+    void stepBack();
     void describePlaceForScreenReaders();
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);
