@@ -4,6 +4,7 @@ namespace Preferences {
 
 namespace {
 const QString LuminousKey = QStringLiteral("chooser/includeLuminous");
+const QString ZoomKey = QStringLiteral("window/zoomPercent");
 }
 
 QSettings settings()
@@ -19,6 +20,13 @@ bool luminousIncluded()
 void setLuminousIncluded(bool included)
 {
     settings().setValue(LuminousKey, included);
+}
+
+int zoomPercent()
+{
+    bool ok = false;
+    const int percent = settings().value(ZoomKey, 100).toInt(&ok);
+    return ok ? qBound(100, percent, 200) : 100;
 }
 
 } // namespace Preferences

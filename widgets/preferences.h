@@ -13,4 +13,7 @@ QSettings settings();
 bool luminousIncluded();
 void setLuminousIncluded(bool included);
 
+// The window's zoom, 100 to 200 percent; 100 until one is chosen.
+int zoomPercent();
+
 } // namespace Preferences

@@ -14,6 +14,7 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 try:
@@ -160,9 +161,14 @@ def wait_for_end(proc, what):
 
 
 def main(xvfb, program, exit_only):
+    # Settings and the saved place of a user of its own: nothing saved, so
+    # no question comes before the chooser, and the real user's are untouched.
+    home = tempfile.TemporaryDirectory(prefix="beadmere-atspi-")
+    place = os.path.join(home.name, "data", "Beadmere", "Beadmere", "place.json")
     heard = Heard()
     server, display = start_x_server(xvfb)
-    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_DATA_HOME=os.path.join(home.name, "data"), XDG_CONFIG_HOME=os.path.join(home.name, "config"))
     try:
         proc = subprocess.Popen([program], env=env, cwd=os.path.dirname(program))
     except OSError:
@@ -233,6 +239,9 @@ def main(xvfb, program, exit_only):
             raise Failure("the start picture is still there after the first verse")
         check_tree(app)
 
+        if not os.path.isfile(place):
+            raise Failure(f"no place saved in {place} after {len(expected)} presses")
+
         decade = wait_for("the decade tracker", lambda: find(app, lambda n: n.name == "Decade tracker"))
         if decade.description != "Decade 1 of 5":
             raise Failure(f"decade tracker says {decade.description!r}")
@@ -251,9 +260,12 @@ def main(xvfb, program, exit_only):
             raise Failure(f"before the last press the button says {last.description!r}")
         press(last)
         wait_for_end(proc, "the 75th press")
+        if os.path.exists(place):
+            raise Failure("the finished rosary's place is still saved")
     finally:
         stop(proc)
         stop(server)
+        home.cleanup()
 
 
 if __name__ == "__main__":
