@@ -164,7 +164,7 @@ def main(xvfb, program, exit_only):
     # Settings and the saved place of a user of its own: nothing saved, so
     # no question comes before the chooser, and the real user's are untouched.
     home = tempfile.TemporaryDirectory(prefix="beadmere-atspi-")
-    place = os.path.join(home.name, "data", "Beadmere", "Beadmere", "place.json")
+    place_file = os.path.join(home.name, "data", "Beadmere", "Beadmere", "place.json")
     heard = Heard()
     server, display = start_x_server(xvfb)
     env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
@@ -239,8 +239,8 @@ def main(xvfb, program, exit_only):
             raise Failure("the start picture is still there after the first verse")
         check_tree(app)
 
-        if not os.path.isfile(place):
-            raise Failure(f"no place saved in {place} after {len(expected)} presses")
+        if not os.path.isfile(place_file):
+            raise Failure(f"no place saved in {place_file} after {len(expected)} presses")
 
         decade = wait_for("the decade tracker", lambda: find(app, lambda n: n.name == "Decade tracker"))
         if decade.description != "Decade 1 of 5":
@@ -260,7 +260,7 @@ def main(xvfb, program, exit_only):
             raise Failure(f"before the last press the button says {last.description!r}")
         press(last)
         wait_for_end(proc, "the 75th press")
-        if os.path.exists(place):
+        if os.path.exists(place_file):
             raise Failure("the finished rosary's place is still saved")
     finally:
         stop(proc)
