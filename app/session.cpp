@@ -1,8 +1,14 @@
 #include "session.h"
 
+#include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "mainwindow/mainwindow.h"
+#include "recitation/placedescription.h"
+#include "recitation/sequencer.h"
 #include "verses/versemodule.h"
+#include "widgets/preferences.h"
+
+#include <QMessageBox>
 
 std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QString &defaultModulePath,
                                            Speaker *speaker, PauseTimer *pause)
@@ -17,13 +23,20 @@ Session::Session(const Clock &clock, PrinterSystem &printers, const QString &def
     , m_clock(clock)
     , m_printers(printers)
     , m_defaultModulePath(defaultModulePath)
+    , m_placeFile(PlaceFile::defaultPath())
 {
 }
 
 Session::~Session()
 {
+    delete m_question.data();
     delete m_mainWindow.data();
     delete m_chooser.data();
+}
+
+void Session::setPlaceFile(const QString &path)
+{
+    m_placeFile = PlaceFile(path);
 }
 
 TitleBox *Session::chooser() const
@@ -36,7 +49,21 @@ MainWindow *Session::mainWindow() const
     return m_mainWindow;
 }
 
+QMessageBox *Session::resumeQuestion() const
+{
+    return m_question;
+}
+
 void Session::start()
+{
+    const std::optional<SavedPlace> saved = m_placeFile.load();
+    if (saved && PlaceFile::worthResuming(*saved, m_clock.now()))
+        askToResume(*saved);
+    else
+        openChooser();
+}
+
+void Session::openChooser()
 {
     m_chooser = new TitleBox(m_clock);
     m_chooser->setAttribute(Qt::WA_DeleteOnClose);
@@ -45,12 +72,52 @@ void Session::start()
     m_chooser->show();
 }
 
-void Session::showMainWindow()
+void Session::askToResume(const SavedPlace &place)
+{
+    const QString where = describePlace(Sequencer::placeAfter(place.set, place.presses));
+    m_question = new QMessageBox(QMessageBox::Question, QStringLiteral("Beadmere"),
+                                 tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption, where),
+                                 QMessageBox::Yes | QMessageBox::No);
+    m_question->setObjectName(QStringLiteral("resumeQuestion"));
+    m_question->setTextFormat(Qt::PlainText);
+    m_question->setDefaultButton(QMessageBox::Yes);
+    m_question->setAttribute(Qt::WA_DeleteOnClose);
+    // No, Escape and the close box all start afresh.
+    connect(m_question, &QMessageBox::finished, this, [this, place] {
+        const bool yes = m_question && m_question->clickedButton() == m_question->button(QMessageBox::Yes);
+        if (yes) {
+            makeMainWindow()->resume(place);
+            m_mainWindow->show();
+        } else {
+            m_placeFile.clear();
+            openChooser();
+        }
+    });
+    m_question->show();
+}
+
+MainWindow *Session::makeMainWindow()
 {
     m_mainWindow = openMainWindow(m_printers, m_defaultModulePath).release();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_mainWindow, &MainWindow::placeChanged, this, &Session::savePlace);
+    connect(m_mainWindow, &MainWindow::finished, this, [this] { m_placeFile.clear(); });
     connect(m_mainWindow, &MainWindow::endRequested, this, &Session::ended);
-    m_mainWindow->load(m_chooser->tag());
+    return m_mainWindow;
+}
+
+void Session::showMainWindow()
+{
+    makeMainWindow()->load(m_chooser->tag());
     m_chooser->closeChooser();
     m_mainWindow->show();
+}
+
+void Session::savePlace()
+{
+    SavedPlace place = m_mainWindow->placeToSave();
+    place.zoomPercent = Preferences::zoomPercent();
+    place.savedAt = m_clock.now();
+    if (!m_placeFile.save(place))
+        qWarning("The place in the rosary could not be saved in %s", qUtf8Printable(m_placeFile.path()));
 }

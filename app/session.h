@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recitation/placefile.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,6 +12,7 @@ class Clock;
 class MainWindow;
 class PauseTimer;
 class PrinterSystem;
+class QMessageBox;
 class Speaker;
 class TitleBox;
 
@@ -23,6 +26,11 @@ std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QStrin
 // The program's windows from the chooser to the last press. The chooser is
 // the first and only window; its Okay opens the default verse module, shows
 // the main window with the chosen set, and closes the chooser.
+//
+// The place is saved after each press and each step back, and cleared when
+// the rosary is finished. A place left unfinished less than a day before is
+// offered first, in a question before the chooser: Yes shows the main window
+// at that place, No clears it and opens the chooser.
 class Session : public QObject
 {
     Q_OBJECT
@@ -31,11 +39,16 @@ public:
     Session(const Clock &clock, PrinterSystem &printers, const QString &defaultModulePath, QObject *parent = nullptr);
     ~Session() override;
 
-    // Opens the chooser.
+    // Where the place is kept; PlaceFile::defaultPath() unless set before start.
+    void setPlaceFile(const QString &path);
+    QString placeFile() const { return m_placeFile.path(); }
+
+    // Asks whether to go on from a saved place, or opens the chooser.
     void start();
 
     TitleBox *chooser() const;
     MainWindow *mainWindow() const;
+    QMessageBox *resumeQuestion() const;
 
 Q_SIGNALS:
     // The chooser's Exit, a close box or the press after the last prayer: the
@@ -44,11 +57,17 @@ Q_SIGNALS:
     void ended();
 
 private:
+    void openChooser();
+    void askToResume(const SavedPlace &place);
+    MainWindow *makeMainWindow();
     void showMainWindow();
+    void savePlace();
 
     const Clock &m_clock;
     PrinterSystem &m_printers;
     QString m_defaultModulePath;
     QPointer<TitleBox> m_chooser;
     QPointer<MainWindow> m_mainWindow;
+    QPointer<QMessageBox> m_question;
+    PlaceFile m_placeFile;
 };

@@ -6,3 +6,8 @@ QDate SystemClock::today() const
 {
     return QDate::currentDate();
 }
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTimeUtc();
+}

@@ -12,6 +12,11 @@ MainMenu::MainMenu(QMenuBar *bar)
     : QObject(bar)
 {
     QMenu *file = addMenu(bar, nullptr, "mnuFile", tr("&File"));
+    back = addItem(file, "mnuBack", tr("&Back One Prayer"), false);
+    back->setShortcut(QKeySequence(Qt::Key_Backspace));
+    // A held key must not run back through the rosary.
+    back->setAutoRepeat(false);
+    file->addSeparator()->setObjectName(QStringLiteral("backSeparator"));
     printCurrentPrayer = addItem(file, "mnucprayer", tr("Print Current Prayer"));
     printAllPrayers = addItem(file, "mnuaprayers", tr("Print All Prayers"));
     printCurrentVerse = addItem(file, "mnucverse", tr("Print Current Verse"));

@@ -26,6 +26,7 @@ public:
     // Zoom In stops at the largest step, Zoom Out and Actual Size at 100 %.
     void showZoom(int percent);
 
+    QAction *back = nullptr;
     QAction *printCurrentPrayer = nullptr;
     QAction *printAllPrayers = nullptr;
     QAction *printCurrentVerse = nullptr;

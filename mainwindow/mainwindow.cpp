@@ -105,6 +105,7 @@ void MainWindow::connectMenu()
     connect(menu.printCurrentVerse, &QAction::triggered, this,
             [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
     connect(menu.exit, &QAction::triggered, this, &MainWindow::endRequested);
+    connect(menu.back, &QAction::triggered, this, &MainWindow::stepBack);
 
     connect(menu.openModule, &QAction::triggered, m_modules, &ModuleCommands::open);
     connect(menu.defaultModule, &QAction::triggered, m_modules, &ModuleCommands::useDefault);
@@ -152,6 +153,38 @@ void MainWindow::load(const QString &tag)
         // Said once the window is on screen, over it.
         QTimer::singleShot(0, this, &MainWindow::reportMissingModule);
     }
+}
+
+void MainWindow::resume(const SavedPlace &place)
+{
+    // Opened before the set's first verse is skipped to, as the default
+    // module is.
+    if (!place.modulePath.isEmpty() && place.modulePath != m_switcher.defaultPath())
+        m_modules->openSaved(place.modulePath);
+    const MysterySetInfo *set = Catalogue::mysterySet(place.set);
+    load(set ? set->tag : QString());
+    m_options->chooseLanguage(place.language);
+    if (!place.expandedView)
+        m_views->showViewAtOnce(false);
+    // The presses again, so the verses come from the module as they would
+    // have, and Back can go back through them.
+    while (m_sequencer.place().presses < qMin(place.presses, 74))
+        m_sequencer.advanceStep();
+    m_menu->back->setEnabled(m_sequencer.canStepBack());
+    describePlaceForScreenReaders();
+}
+
+SavedPlace MainWindow::placeToSave() const
+{
+    const Place place = m_sequencer.place();
+    SavedPlace saved;
+    saved.set = place.set;
+    saved.presses = place.presses;
+    saved.language = place.language;
+    if (m_verses->isOpen() && m_verses->path() != m_switcher.defaultPath())
+        saved.modulePath = m_verses->path();
+    saved.expandedView = m_views->isExpanded();
+    return saved;
 }
 
 void MainWindow::prepareAhead()
@@ -215,11 +248,27 @@ void MainWindow::step()
 void MainWindow::advance()
 {
     if (m_sequencer.advanceStep() == Sequencer::StepResult::EndProgram) {
+        Q_EMIT finished();
         Q_EMIT endRequested();
         return;
     }
+    m_menu->back->setEnabled(true);
     describePlaceForScreenReaders();
     m_readAloud->pressed();
+    Q_EMIT placeChanged();
+}
+
+void MainWindow::stepBack()
+{
+    if (!m_sequencer.stepBack())
+        return;
+    if (m_switcher.reopenAtPlace() == ModuleSwitcher::Outcome::Failed)
+        reportUnreadableModule(m_switcher.error());
+    m_views->showStartPictureAsView();
+    m_menu->back->setEnabled(m_sequencer.canStepBack());
+    describePlaceForScreenReaders();
+    m_readAloud->pressed();
+    Q_EMIT placeChanged();
 }
 
 void MainWindow::describePlaceForScreenReaders()

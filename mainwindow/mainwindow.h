@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recitation/moduleswitcher.h"
+#include "recitation/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QMainWindow>
@@ -39,6 +40,12 @@ public:
     // Starts the recitation of the set the chooser's tag names, before the
     // window is first shown.
     void load(const QString &tag);
+    // Instead of load: the recitation of a saved place, with its module,
+    // language and view, pressed on to where it was left.
+    void resume(const SavedPlace &place);
+    // What a saved place holds of this window; its zoom and time are left
+    // to the caller.
+    SavedPlace placeToSave() const;
 
     RecitationView *view() const { return m_view; }
     MainMenu &menu() const { return *m_menu; }
@@ -59,6 +66,10 @@ Q_SIGNALS:
     // The last press, Exit or the close box: the program is to end at once.
     // Nothing of the handler that sends it runs afterwards.
     void endRequested();
+    // A press or a step back moved the place.
+    void placeChanged();
+    // The press after the last prayer; endRequested follows at once.
+    void finished();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +78,7 @@ private:
     // A press of the user's, and any press.
     void step();
     void advance();
+    void stepBack();
     void describePlaceForScreenReaders();
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);

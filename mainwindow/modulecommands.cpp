@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -69,14 +70,36 @@ void ModuleCommands::useDefault()
     }
 }
 
+void ModuleCommands::openSaved(const QString &path)
+{
+    switch (m_switcher.openPath(path)) {
+    case ModuleSwitcher::Outcome::Switched:
+        m_defaultItem->setEnabled(true);
+        break;
+    case ModuleSwitcher::Outcome::Failed:
+        QTimer::singleShot(0, this, [this, text = failureText(path)] { showFailure(text); });
+        break;
+    case ModuleSwitcher::Outcome::Refused:
+        break;
+    }
+}
+
 void ModuleCommands::tellFailure(const QString &path)
+{
+    showFailure(failureText(path));
+}
+
+QString ModuleCommands::failureText(const QString &path) const
 {
     const QString consequence = m_switcher.hadModule() ? tr("The verses go on from the module in use.")
                                                        : tr("The verses stay off.");
-    QMessageBox box(QMessageBox::Warning, tr("Open Scripture Module"),
-                    tr("The scripture verse module \"%1\" could not be opened: %2.").arg(shownPath(path), m_switcher.error())
-                        + QStringLiteral("\n\n") + consequence,
-                    QMessageBox::Ok, m_parent);
+    return tr("The scripture verse module \"%1\" could not be opened: %2.").arg(shownPath(path), m_switcher.error())
+           + QStringLiteral("\n\n") + consequence;
+}
+
+void ModuleCommands::showFailure(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Open Scripture Module"), text, QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("moduleErrorMessage"));
     // Paths and system messages are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);

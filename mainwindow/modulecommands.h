@@ -21,9 +21,14 @@ public:
     // The switch itself, with the box's answer.
     void openAnswer(const QString &answer);
     void useDefault();
+    // The module of a place taken up again; one that cannot be opened is
+    // told as Open tells it, once the window is on screen.
+    void openSaved(const QString &path);
 
 private:
     void tellFailure(const QString &path);
+    QString failureText(const QString &path) const;
+    void showFailure(const QString &text);
 
     ModuleSwitcher &m_switcher;
     QAction *m_defaultItem;

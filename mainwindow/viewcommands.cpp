@@ -42,6 +42,7 @@ ViewCommands::ViewCommands(QMainWindow &window, RecitationView &view, const Sequ
 
 void ViewCommands::showSmallView()
 {
+    m_expanded = false;
     m_menu.showView(false);
     m_view.setVisible(QStringLiteral("imgGuadalupe"), false);
     m_view.setVisible(QStringLiteral("lblExtra"), false);
@@ -58,6 +59,7 @@ void ViewCommands::showSmallView()
 
 void ViewCommands::showExpandedView()
 {
+    m_expanded = true;
     m_menu.showView(true);
     if (m_sequencer.place().versesShown == 0)
         m_view.setVisible(QStringLiteral("imgGuadalupe"), true);
@@ -70,6 +72,22 @@ void ViewCommands::showExpandedView()
     while (m_viewHeight < ExpandedStop)
         m_viewHeight += Step;
     slideTo(m_viewHeight, 5160);
+}
+
+void ViewCommands::showViewAtOnce(bool expanded)
+{
+    const int duration = m_slide->duration();
+    m_slide->setDuration(0);
+    if (expanded)
+        showExpandedView();
+    else
+        showSmallView();
+    m_slide->setDuration(duration);
+}
+
+void ViewCommands::showStartPictureAsView()
+{
+    m_view.setVisible(QStringLiteral("imgGuadalupe"), m_expanded && m_sequencer.place().versesShown == 0);
 }
 
 void ViewCommands::setSlideDuration(int milliseconds)

@@ -24,6 +24,12 @@ public:
 
     void showSmallView();
     void showExpandedView();
+    bool isExpanded() const { return m_expanded; }
+    // The view chosen before the window is shown, reached without a slide.
+    void showViewAtOnce(bool expanded);
+    // After the place went back: the start picture shows exactly where the
+    // view would show it, in the Expanded view before the first verse.
+    void showStartPictureAsView();
 
     // The window's outer height: the client area plus a nominal 690 twips
     // of title bar, menu bar and borders, whatever this platform's
@@ -64,4 +70,5 @@ private:
     // has the client height it gave.
     int m_outerTwips = -1;
     int m_trackerTop = 5160;
+    bool m_expanded = true;
 };

@@ -22,6 +22,21 @@ ModuleSwitcher::Outcome ModuleSwitcher::useDefault()
     return switchTo(m_defaultPath);
 }
 
+ModuleSwitcher::Outcome ModuleSwitcher::openPath(const QString &path)
+{
+    return switchTo(path);
+}
+
+ModuleSwitcher::Outcome ModuleSwitcher::reopenAtPlace()
+{
+    if (!m_module.isOpen())
+        return Outcome::Refused;
+    const Outcome outcome = switchTo(m_module.path());
+    if (outcome == Outcome::Failed)
+        m_module.close();
+    return outcome;
+}
+
 QString ModuleSwitcher::error() const
 {
     return m_module.errorString();

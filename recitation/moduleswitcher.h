@@ -20,6 +20,13 @@ public:
     // characters are "bsm".
     Outcome openAnswer(const QString &answer);
     Outcome useDefault();
+    // A module named by the program itself, such as the one of a saved place.
+    Outcome openPath(const QString &path);
+    // After the place went back: the module in use is read again from its
+    // start to the place, as a reader that only goes forward must be. One
+    // closed after a read error stays closed; one that cannot be opened
+    // again is closed, so no verse comes from a wrong place.
+    Outcome reopenAtPlace();
 
     QString defaultPath() const { return m_defaultPath; }
     // After a failure: whether a module was open before it, and why it failed.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace {
 
 QString tr(const char *text)
@@ -22,6 +24,25 @@ QString decadeBarName(int n)
     return QStringLiteral("dec%1").arg(n);
 }
 
+// Takes every write and shows nothing.
+class NoDisplay : public RecitationDisplay
+{
+public:
+    void setCaption(const QString &, const QString &) override { }
+    void setVisible(const QString &, bool) override { }
+    void setLit(const QString &, bool) override { }
+};
+
+template<typename T>
+void restore(const QHash<QString, T> &before, const QHash<QString, T> &now,
+             const std::function<void(const QString &, const T &)> &write)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (now.value(it.key()) != it.value())
+            write(it.key(), it.value());
+    }
+}
+
 } // namespace
 
 Sequencer::Sequencer(RecitationDisplay &display, VerseModule &module)
@@ -30,9 +51,35 @@ Sequencer::Sequencer(RecitationDisplay &display, VerseModule &module)
 {
 }
 
+Sequencer::Shown Sequencer::lookAtStart()
+{
+    // The main window as it is built, for each property the recitation
+    // writes after its start, so that Back can reach the start again.
+    Shown shown;
+    shown.captions.insert(QStringLiteral("Command1"), tr("&Begin"));
+    shown.captions.insert(QStringLiteral("framedecade"), tr("Decade 0"));
+    for (const char *label : {"lblmystery", "lblprayer", "lblprayerid", "lblExtra"})
+        shown.captions.insert(QLatin1String(label), QString());
+    for (const char *frame : {"imgGuadalupe", "frameintro", "framedecade"})
+        shown.visible.insert(QLatin1String(frame), true);
+    for (const QString &picture : Catalogue::pictureControls())
+        shown.visible.insert(picture, false);
+    for (const char *shape : {"shpcv", "shpch", "shpa1", "shpa2", "shpa3", "shpa4"})
+        shown.lit.insert(QLatin1String(shape), false);
+    for (int n = 0; n <= 10; ++n)
+        shown.lit.insert(beadName(n), false);
+    for (const char *cross : {"dec0", "dec0b", "dec0c"})
+        shown.lit.insert(QLatin1String(cross), true);
+    for (int n = 1; n <= 5; ++n)
+        shown.lit.insert(decadeBarName(n), false);
+    return shown;
+}
+
 void Sequencer::startRecitation(MysterySet set)
 {
     m_record = Record();
+    m_shown = lookAtStart();
+    m_history.clear();
     if (const MysterySetInfo *info = Catalogue::mysterySet(set)) {
         m_record.set = set;
         setCaption(QStringLiteral("Frame2"), info->frameCaption);
@@ -55,6 +102,10 @@ void Sequencer::repositionVerses()
 
 Sequencer::StepResult Sequencer::advanceStep()
 {
+    // Back goes to snapshots, not to a replay of the presses before: a
+    // snapshot holds what the display was given, so what comes back is what
+    // was shown, whatever language, view or module changed since.
+    m_history.append({m_record, m_shown});
     setCaption(QStringLiteral("Command1"), tr("&Amen"));
     ++m_record.stepCount;
 
@@ -83,6 +134,35 @@ Sequencer::StepResult Sequencer::advanceStep()
         setCaption(QStringLiteral("lblExtra"), m_module.readNextVerse());
     }
     return StepResult::Continue;
+}
+
+bool Sequencer::stepBack()
+{
+    if (m_history.isEmpty())
+        return false;
+    Snapshot before = m_history.takeLast();
+    restore<QString>(before.shown.captions, m_shown.captions,
+                     [this](const QString &control, const QString &caption) { m_display.setCaption(control, caption); });
+    restore<bool>(before.shown.visible, m_shown.visible,
+                  [this](const QString &control, bool visible) { m_display.setVisible(control, visible); });
+    restore<bool>(before.shown.lit, m_shown.lit,
+                  [this](const QString &control, bool lit) { m_display.setLit(control, lit); });
+    before.record.language = m_record.language;
+    before.record.prayers = m_record.prayers;
+    m_record = before.record;
+    m_shown = before.shown;
+    return true;
+}
+
+Place Sequencer::placeAfter(MysterySet set, int presses)
+{
+    NoDisplay display;
+    VerseModule module;
+    Sequencer sequencer(display, module);
+    sequencer.startRecitation(set);
+    for (int p = 0; p < presses && sequencer.advanceStep() == StepResult::Continue; ++p) {
+    }
+    return sequencer.place();
 }
 
 void Sequencer::actOnBeadStep(qint16 s)
@@ -187,24 +267,28 @@ void Sequencer::showPrayer(PrayerSlot slot, bool withName)
 void Sequencer::setCaption(const QString &control, const QString &caption)
 {
     if (control == QLatin1String("lblprayer"))
-        m_shownPrayer = caption;
+        m_shown.prayer = caption;
     else if (control == QLatin1String("lblExtra"))
-        m_shownVerse = caption;
+        m_shown.verse = caption;
+    m_shown.captions.insert(control, caption);
     m_display.setCaption(control, caption);
 }
 
 void Sequencer::setVisible(const QString &control, bool visible)
 {
+    m_shown.visible.insert(control, visible);
     m_display.setVisible(control, visible);
 }
 
 void Sequencer::light(const QString &control)
 {
+    m_shown.lit.insert(control, true);
     m_display.setLit(control, true);
 }
 
 void Sequencer::unlight(const QString &control)
 {
+    m_shown.lit.insert(control, false);
     m_display.setLit(control, false);
 }
 

@@ -3,6 +3,8 @@
 #include "catalogue.h"
 #include "place.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +28,12 @@ public:
     // EndProgram means: end the program at once; nothing else of this press
     // has run and nothing more may.
     StepResult advanceStep();
+    // Shows again what the press before the last one left on the display and
+    // takes the record back to it; false before the first press. The prayer
+    // language stays as chosen. The verse module is the caller's to
+    // reposition (repositionVerses), since only it may open files.
+    bool stepBack();
+    bool canStepBack() const { return !m_history.isEmpty(); }
 
     // Loads the prayers of language; they show at the next press that
     // writes a prayer.
@@ -34,10 +42,12 @@ public:
     void repositionVerses();
 
     Place place() const;
+    // Where presses presses of set stand, worked out without a display.
+    static Place placeAfter(MysterySet set, int presses);
     const PrayerTexts &prayers() const { return m_record.prayers; }
     // What the prayer and the verse labels show now.
-    QString shownPrayer() const { return m_shownPrayer; }
-    QString shownVerse() const { return m_shownVerse; }
+    QString shownPrayer() const { return m_shown.prayer; }
+    QString shownVerse() const { return m_shown.verse; }
 
 private:
     // The recitation record. Its counters are 16 bits wide and count as the
@@ -56,6 +66,22 @@ private:
         PrayerTexts prayers;
     };
 
+    // Every display property the recitation writes, as it stands now.
+    struct Shown
+    {
+        QHash<QString, QString> captions;
+        QHash<QString, bool> visible;
+        QHash<QString, bool> lit;
+        QString prayer;
+        QString verse;
+    };
+    struct Snapshot
+    {
+        Record record;
+        Shown shown;
+    };
+
+    static Shown lookAtStart();
     void actOnBeadStep(qint16 s);
     void announceMystery();
     void showPrayer(PrayerSlot slot, bool withName = true);
@@ -67,6 +93,7 @@ private:
     RecitationDisplay &m_display;
     VerseModule &m_module;
     Record m_record;
-    QString m_shownPrayer;
-    QString m_shownVerse;
+    Shown m_shown;
+    // What stood before each press, the last press's last.
+    QList<Snapshot> m_history;
 };

@@ -18,9 +18,14 @@
 #include <QApplication>
 #include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -35,11 +40,16 @@ std::unique_ptr<MainWindow> mainWindow(PrinterSystem &printers, const QString &m
     return window;
 }
 
-bool save(QWidget *widget, const QString &path)
+bool save(const QPixmap &shot, const QString &path)
 {
-    const bool ok = widget->grab().save(path);
+    const bool ok = shot.save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
+}
+
+bool save(QWidget *widget, const QString &path)
+{
+    return save(widget->grab(), path);
 }
 
 void includeLuminous(bool included)
@@ -100,6 +110,43 @@ int main(int argc, char *argv[])
         window->menuItem(QStringLiteral("mnuSmall"))->trigger();
         QCoreApplication::processEvents();
         ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-small-view.png"))) && ok;
+    }
+
+    // The File menu open over a recitation, on Back.
+    {
+        const auto window = mainWindow(printers, moduleDir, QStringLiteral("sorrowful"));
+        window->show();
+        for (int i = 0; i < 25; ++i)
+            window->view()->stepButton()->click();
+        auto *file = window->findChild<QMenu *>(QStringLiteral("mnuFile"));
+        const QRect title = window->menuBar()->actionGeometry(file->menuAction());
+        file->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+        file->setActiveAction(window->menuItem(QStringLiteral("mnuBack")));
+        QCoreApplication::processEvents();
+        QPixmap shot = window->grab();
+        QPainter(&shot).drawPixmap(window->mapFromGlobal(file->pos()), file->grab());
+        file->hide();
+        ok = save(shot, QDir(outDir).filePath(QStringLiteral("main-back.png"))) && ok;
+    }
+
+    // The question before the chooser when a rosary was left unfinished.
+    {
+        const QTemporaryDir places;
+        const QString placePath = places.filePath(QStringLiteral("place.json"));
+        const FixedClock evening(QDateTime(QDate(2026, 12, 15), QTime(21, 0), Qt::UTC));
+        SavedPlace place;
+        place.set = MysterySet::Sorrowful;
+        place.presses = 38;
+        place.savedAt = evening.now().addSecs(-3600);
+        PlaceFile(placePath).save(place);
+        Session session(evening, printers, QDir(moduleDir).filePath(QStringLiteral("default.bsm")));
+        session.setPlaceFile(placePath);
+        session.start();
+        QCoreApplication::processEvents();
+        if (QMessageBox *question = session.resumeQuestion())
+            ok = save(question, QDir(outDir).filePath(QStringLiteral("resume-question.png"))) && ok;
+        else
+            ok = false;
     }
 
     // Zoomed in twice from the menu, as a user would, and remembered for the

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <valgrind/callgrind.h>
@@ -181,6 +182,9 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
     const FixedClock tuesday(QDate(2026, 12, 15));
     CupsPrinterSystem printers;
     Session beadmere(tuesday, printers, defaultModulePath());
+    // Timed as a new user's, whatever place this machine's user left.
+    const QTemporaryDir places;
+    beadmere.setPlaceFile(places.filePath(QStringLiteral("place.json")));
     QObject::connect(&beadmere, &Session::ended, [&] { exitedAtPress = press; });
     beadmere.start();
     TitleBox *chooser = beadmere.chooser();
@@ -266,6 +270,8 @@ int main(int argc, char *argv[])
     const SystemClock clock;
     CupsPrinterSystem printers;
     Session beadmere(clock, printers, defaultModulePath());
+    const QTemporaryDir places;
+    beadmere.setPlaceFile(places.filePath(QStringLiteral("place.json")));
     QObject::connect(&beadmere, &Session::ended, &app, [] { QCoreApplication::exit(0); });
     beadmere.start();
     return app.exec();

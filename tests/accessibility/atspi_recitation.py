@@ -180,9 +180,14 @@ def wait_for_end(proc, what):
 
 
 def main(xvfb, program, exit_only):
+    # Settings and the saved place of a user of its own: nothing saved, so
+    # no question comes before the chooser, and the real user's are untouched.
+    home = tempfile.TemporaryDirectory(prefix="beadmere-atspi-")
+    place_file = os.path.join(home.name, "data", "Beadmere", "Beadmere", "place.json")
     heard = Heard()
     server, display = start_x_server(xvfb)
-    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_DATA_HOME=os.path.join(home.name, "data"), XDG_CONFIG_HOME=os.path.join(home.name, "config"))
     try:
         proc = subprocess.Popen([program], env=env, cwd=os.path.dirname(program))
     except OSError:
@@ -253,6 +258,9 @@ def main(xvfb, program, exit_only):
             raise Failure("the start picture is still there after the first verse")
         check_tree(app)
 
+        if not os.path.isfile(place_file):
+            raise Failure(f"no place saved in {place_file} after {len(expected)} presses")
+
         decade = wait_for("the decade tracker", lambda: find(app, lambda n: n.name == "Decade tracker"))
         if decade.description != "Decade 1 of 5":
             raise Failure(f"decade tracker says {decade.description!r}")
@@ -271,9 +279,12 @@ def main(xvfb, program, exit_only):
             raise Failure(f"before the last press the button says {last.description!r}")
         press(last)
         wait_for_end(proc, "the 75th press")
+        if os.path.exists(place_file):
+            raise Failure("the finished rosary's place is still saved")
     finally:
         stop(proc)
         stop(server)
+        home.cleanup()
 
 
 if __name__ == "__main__":

@@ -13,9 +13,12 @@
 #include "widgets/framebox.h"
 #include "widgets/shapewidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,11 +35,32 @@ private Q_SLOTS:
     void wholeRecitationFromTheChooser();
     void endingBeforeTheMainWindow_data();
     void endingBeforeTheMainWindow();
+    void placeKeptAndTakenUp();
+    void answerNoStartsAfresh();
+    void noQuestion_data();
+    void noQuestion();
 
 private:
+    // A session as main() makes one, keeping its place in a file of this test.
+    std::unique_ptr<Session> makeSession(const Clock &clock);
+    QString placePath() const { return m_dir.filePath(QStringLiteral("place.json")); }
+    QString labelText(MainWindow *window, const char *name) const;
+
     QTemporaryDir m_dir;
     FakePrinters m_printers;
 };
+
+std::unique_ptr<Session> TestSession::makeSession(const Clock &clock)
+{
+    auto session = std::make_unique<Session>(clock, m_printers, m_dir.filePath(QStringLiteral("default.bsm")));
+    session->setPlaceFile(placePath());
+    return session;
+}
+
+QString TestSession::labelText(MainWindow *window, const char *name) const
+{
+    return qobject_cast<QLabel *>(window->view()->control(QLatin1String(name)))->text();
+}
 
 void TestSession::initTestCase()
 {
@@ -48,9 +72,11 @@ void TestSession::wholeRecitationFromTheChooser()
 {
     // A Tuesday: the Sorrowful mysteries are chosen already.
     const FixedClock tuesday(QDate(2026, 12, 15));
-    Session session(tuesday, m_printers, m_dir.filePath(QStringLiteral("default.bsm")));
+    const auto owned = makeSession(tuesday);
+    Session &session = *owned;
     QSignalSpy ended(&session, &Session::ended);
     session.start();
+    QVERIFY(!session.resumeQuestion());
     QPointer<TitleBox> chooser = session.chooser();
     QVERIFY(QTest::qWaitForWindowExposed(chooser));
     QTest::mouseClick(chooser->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -114,9 +140,12 @@ void TestSession::wholeRecitationFromTheChooser()
         }
     }
     QCOMPARE(ended.count(), 0);
+    QVERIFY(QFile::exists(placePath()));
     QTest::mouseClick(view->stepButton(), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
+    // Finished: nothing is left to take up.
+    QVERIFY(!QFile::exists(placePath()));
 }
 
 void TestSession::endingBeforeTheMainWindow_data()
@@ -130,7 +159,8 @@ void TestSession::endingBeforeTheMainWindow()
 {
     QFETCH(bool, closeBox);
     const FixedClock tuesday(QDate(2026, 12, 15));
-    Session session(tuesday, m_printers, m_dir.filePath(QStringLiteral("default.bsm")));
+    const auto owned = makeSession(tuesday);
+    Session &session = *owned;
     QSignalSpy ended(&session, &Session::ended);
     session.start();
     QVERIFY(QTest::qWaitForWindowExposed(session.chooser()));
@@ -144,6 +174,149 @@ void TestSession::endingBeforeTheMainWindow()
     }
     QCOMPARE(ended.count(), 1);
     QVERIFY(!session.mainWindow());
+}
+
+void TestSession::placeKeptAndTakenUp()
+{
+    QFile::remove(placePath());
+    const QDateTime evening(QDate(2026, 12, 15), QTime(21, 0), Qt::UTC);
+    {
+        const FixedClock tuesday(evening);
+        const auto session = makeSession(tuesday);
+        session->start();
+        QTest::mouseClick(session->chooser()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        MainWindow *form1 = session->mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        QVERIFY(!QFile::exists(placePath()));
+
+        for (int p = 0; p < 26; ++p)
+            form1->view()->stepButton()->click();
+        QCOMPARE(PlaceFile(placePath()).load()->presses, 26);
+        QTest::keyClick(form1, Qt::Key_Backspace);
+        form1->menuItem(QStringLiteral("mnuLatin"))->trigger();
+        form1->menuItem(QStringLiteral("mnuSmall"))->trigger();
+        form1->view()->stepButton()->click();
+        QTest::keyClick(form1, Qt::Key_Backspace);
+
+        const std::optional<SavedPlace> saved = PlaceFile(placePath()).load();
+        QVERIFY(saved);
+        QCOMPARE(saved->set, MysterySet::Sorrowful);
+        QCOMPARE(saved->presses, 25);
+        QCOMPARE(saved->language, PrayerLanguage::Latin);
+        QCOMPARE(saved->modulePath, QString());
+        QVERIFY(!saved->expandedView);
+        QCOMPARE(saved->zoomPercent, 100);
+        QCOMPARE(saved->savedAt, evening);
+
+        // Closed by mistake: the place stays.
+        QSignalSpy ended(session.get(), &Session::ended);
+        form1->close();
+        QCOMPARE(ended.count(), 1);
+    }
+    QVERIFY(QFile::exists(placePath()));
+
+    // The next morning the question comes first, and Yes goes on from there.
+    const FixedClock morning(evening.addSecs(10 * 3600));
+    const auto session = makeSession(morning);
+    session->start();
+    QVERIFY(!session->chooser());
+    QMessageBox *question = session->resumeQuestion();
+    QVERIFY(question);
+    QVERIFY(QTest::qWaitForWindowExposed(question));
+    QCOMPARE(question->text(), QStringLiteral("Continue the Sorrowful Mysteries at Decade 2, Hail Mary 4 of 10?"));
+    QCOMPARE(question->textFormat(), Qt::PlainText);
+    QCOMPARE(question->defaultButton(), question->button(QMessageBox::Yes));
+    QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+
+    MainWindow *form1 = session->mainWindow();
+    QVERIFY(form1);
+    QVERIFY(form1->isVisible());
+    QVERIFY(!session->chooser());
+    QCOMPARE(labelText(form1, "lblprayerid"), QStringLiteral("Hail Mary"));
+    QCOMPARE(labelText(form1, "lblprayer"), Catalogue::prayerText(PrayerLanguage::Latin, PrayerSlot::HailMary));
+    QCOMPARE(labelText(form1, "lblmystery"), QStringLiteral("The Scourging at the Pillar"));
+    QVERIFY(static_cast<ShapeWidget *>(form1->view()->control(QStringLiteral("shp4")))->isLit());
+    QVERIFY(!form1->view()->control(QStringLiteral("imgScourging"))->isHidden());
+    QCOMPARE(labelText(form1, "lblExtra"), QStringLiteral("line 88"));
+    QVERIFY(!form1->menuItem(QStringLiteral("mnuLatin"))->isEnabled());
+    QVERIFY(!form1->menuItem(QStringLiteral("mnuSmall"))->isEnabled());
+    QVERIFY(form1->menuItem(QStringLiteral("mnuBack"))->isEnabled());
+
+    form1->view()->stepButton()->click();
+    QCOMPARE(labelText(form1, "lblExtra"), QStringLiteral("line 89"));
+    QCOMPARE(PlaceFile(placePath()).load()->presses, 26);
+    QSignalSpy ended(session.get(), &Session::ended);
+    for (int p = 26; p < 75; ++p)
+        form1->view()->stepButton()->click();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!QFile::exists(placePath()));
+}
+
+void TestSession::answerNoStartsAfresh()
+{
+    SavedPlace place;
+    place.set = MysterySet::Glorious;
+    place.presses = 3;
+    place.savedAt = QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
+    QVERIFY(PlaceFile(placePath()).save(place));
+
+    const FixedClock noon(QDate(2026, 12, 15));
+    const auto session = makeSession(noon);
+    session->start();
+    QMessageBox *question = session->resumeQuestion();
+    QVERIFY(question);
+    QCOMPARE(question->text(), QStringLiteral("Continue the Glorious Mysteries at Introduction, Our Father?"));
+    // Escape, like No and the close box, starts afresh.
+    QTest::keyClick(question, Qt::Key_Escape);
+    QTRY_VERIFY(!session->resumeQuestion());
+    QVERIFY(!QFile::exists(placePath()));
+    QVERIFY(session->chooser());
+    QVERIFY(session->chooser()->isVisible());
+    QVERIFY(!session->mainWindow());
+}
+
+void TestSession::noQuestion_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<qint64>("ageSeconds");
+    QTest::addColumn<QByteArray>("damage");
+
+    QTest::newRow("a day old") << 30 << qint64(24 * 3600) << QByteArray();
+    QTest::newRow("saved in the future") << 30 << qint64(-3600) << QByteArray();
+    QTest::newRow("back at the start") << 0 << qint64(60) << QByteArray();
+    QTest::newRow("cut short") << 30 << qint64(60) << QByteArray("cut");
+    QTest::newRow("a later version") << 30 << qint64(60) << QByteArray("version");
+}
+
+void TestSession::noQuestion()
+{
+    QFETCH(int, presses);
+    QFETCH(qint64, ageSeconds);
+    QFETCH(QByteArray, damage);
+
+    const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+    SavedPlace place;
+    place.set = MysterySet::Joyful;
+    place.presses = presses;
+    place.savedAt = now.addSecs(-ageSeconds);
+    QVERIFY(PlaceFile(placePath()).save(place));
+    QFile file(placePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (damage == "cut")
+        bytes.chop(10);
+    else if (damage == "version")
+        QVERIFY(bytes.replace("\"version\": 1", "\"version\": 2").contains("\"version\": 2"));
+    QVERIFY(file.resize(0));
+    file.write(bytes);
+    file.close();
+
+    const FixedClock clock(now);
+    const auto session = makeSession(clock);
+    session->start();
+    QVERIFY(!session->resumeQuestion());
+    QVERIFY(session->chooser());
+    QVERIFY(session->chooser()->isVisible());
 }
 
 QTEST_MAIN(TestSession)

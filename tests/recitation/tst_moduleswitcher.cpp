@@ -21,6 +21,8 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void failedSwitchKeepsTheModuleInUse();
+    void backAfterASwitch();
+    void backWhenTheModuleIsGone();
 
 private:
     void press(int times);
@@ -128,6 +130,43 @@ void TestModuleSwitcher::failedSwitchKeepsTheModuleInUse()
     ModuleSwitcher nothing(none, *m_sequencer, m_dir.filePath(QStringLiteral("gone.bsm")));
     QCOMPARE(nothing.useDefault(), ModuleSwitcher::Outcome::Failed);
     QVERIFY(!nothing.hadModule());
+}
+
+void TestModuleSwitcher::backAfterASwitch()
+{
+    // Verse 18 of the Joyful block shown from the old module, then a switch.
+    m_sequencer->startRecitation(MysterySet::Joyful);
+    press(25);
+    QCOMPARE(m_sequencer->shownVerse(), QStringLiteral("old 20"));
+    QCOMPARE(m_switcher->openAnswer(m_dir.filePath(QStringLiteral("new.bsm"))), ModuleSwitcher::Outcome::Switched);
+
+    // Back shows the verse as it was shown; the press after it comes from
+    // the module now in use, at the same place.
+    QVERIFY(m_sequencer->stepBack());
+    QCOMPARE(m_switcher->reopenAtPlace(), ModuleSwitcher::Outcome::Switched);
+    QCOMPARE(m_sequencer->shownVerse(), QStringLiteral("old 19"));
+    QCOMPARE(m_display->captions.value(QStringLiteral("lblExtra")), QStringLiteral("old 19"));
+    press(1);
+    QCOMPARE(m_sequencer->shownVerse(), QStringLiteral("new 20"));
+}
+
+void TestModuleSwitcher::backWhenTheModuleIsGone()
+{
+    m_sequencer->startRecitation(MysterySet::Joyful);
+    press(12);
+    QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("default.bsm"))));
+    QVERIFY(m_sequencer->stepBack());
+    // Read again it cannot be: closed, rather than giving the verse after.
+    QCOMPARE(m_switcher->reopenAtPlace(), ModuleSwitcher::Outcome::Failed);
+    QVERIFY(!m_switcher->error().isEmpty());
+    QVERIFY(!m_module->isOpen());
+    QCOMPARE(m_sequencer->shownVerse(), QStringLiteral("old 6"));
+    press(1);
+    QCOMPARE(m_sequencer->shownVerse(), QString());
+    // And a closed module stays closed at the next step back.
+    QVERIFY(m_sequencer->stepBack());
+    QCOMPARE(m_switcher->reopenAtPlace(), ModuleSwitcher::Outcome::Refused);
+    QVERIFY(!m_module->isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestModuleSwitcher)

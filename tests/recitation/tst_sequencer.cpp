@@ -1,4 +1,5 @@
 #include "recitation/sequencer.h"
+#include "recitation/moduleswitcher.h"
 #include "modulefixture.h"
 #include "recordingdisplay.h"
 #include "verses/versemodule.h"
@@ -80,6 +81,27 @@ QString prayerTextNamed(const PrayerTexts &texts, const QString &name)
     return QString();
 }
 
+// Every property the recitation writes as the display shows it, those never
+// written as the main window is built; one "name=value" line each, sorted.
+QStringList shownState(const RecordingDisplay &display)
+{
+    QStringList state;
+    const QHash<QString, QString> startCaptions = {{QStringLiteral("Command1"), QStringLiteral("&Begin")},
+                                                   {QStringLiteral("framedecade"), QStringLiteral("Decade 0")}};
+    for (const char *name : {"Command1", "Frame2", "lblmystery", "lblprayer", "lblprayerid", "lblExtra", "framedecade"}) {
+        const QString control = QLatin1String(name);
+        state << control + QLatin1Char('=') + display.captions.value(control, startCaptions.value(control));
+    }
+    for (const QString &control : Catalogue::pictureControls()
+                                      + QStringList{QStringLiteral("imgGuadalupe"), QStringLiteral("frameintro"),
+                                                    QStringLiteral("framedecade")})
+        state << control + QStringLiteral(" shown=") + QString::number(display.visible.value(control));
+    for (const QString &control : kBeads + kIntroBeads + kDecadeShapes)
+        state << control + QStringLiteral(" lit=") + QString::number(display.lit.value(control));
+    state.sort();
+    return state;
+}
+
 // A recitation over a module in dir, its set taken over.
 struct Recitation
 {
@@ -108,6 +130,10 @@ private Q_SLOTS:
     void languageShowsAtNextPress();
     void placeFollowsThePresses_data();
     void placeFollowsThePresses();
+    void backShowsWhatWasShown_data();
+    void backShowsWhatWasShown();
+    void backKeepsTheChosenLanguage();
+    void placeAfterPresses();
 };
 
 void TestSequencer::wholeRecitation_data()
@@ -297,6 +323,110 @@ void TestSequencer::placeFollowsThePresses()
     QCOMPARE(place.beads, beads);
     QCOMPARE(place.set, MysterySet::Sorrowful);
     QCOMPARE(place.atLastPrayer(), presses == 74);
+}
+
+void TestSequencer::backShowsWhatWasShown_data()
+{
+    QTest::addColumn<MysterySet>("set");
+    QTest::newRow("no set") << MysterySet::None;
+    for (MysterySet set : Catalogue::mysterySets())
+        QTest::newRow(qPrintable(Catalogue::mysterySet(set)->tag)) << set;
+}
+
+void TestSequencer::backShowsWhatWasShown()
+{
+    QFETCH(MysterySet, set);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("default.bsm"));
+    QVERIFY(writeNumberedModule(path, 280));
+    Recitation r(path, set);
+    ModuleSwitcher switcher(r.module, r.sequencer, path);
+    struct Seen
+    {
+        QStringList state;
+        QString prayer;
+        QString verse;
+        Place place;
+    };
+    const auto seenNow = [&r] {
+        return Seen{shownState(r.display), r.sequencer.shownPrayer(), r.sequencer.shownVerse(), r.sequencer.place()};
+    };
+    const auto compareTo = [&](const Seen &expected, int presses) {
+        const QByteArray where = "at press " + QByteArray::number(presses);
+        const Seen now = seenNow();
+        QCOMPARE(now.state, expected.state);
+        QVERIFY2(now.prayer == expected.prayer && now.verse == expected.verse, where);
+        QVERIFY2(now.place == expected.place, where);
+    };
+    const auto back = [&] {
+        QVERIFY(r.sequencer.stepBack());
+        switcher.reopenAtPlace();
+    };
+
+    QList<Seen> seen = {seenNow()};
+    QVERIFY(!r.sequencer.canStepBack());
+    QVERIFY(!r.sequencer.stepBack());
+
+    // One press too many, undone at every place of the rosary: the press
+    // again shows what it showed, the same verse included.
+    for (int p = 1; p <= 74; ++p) {
+        QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::Continue);
+        seen << seenNow();
+        back();
+        compareTo(seen[p - 1], p - 1);
+        QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::Continue);
+        compareTo(seen[p], p);
+    }
+    // All the way back to the start, and forward again.
+    for (int p = 73; p >= 0; --p) {
+        back();
+        compareTo(seen[p], p);
+    }
+    QVERIFY(!r.sequencer.canStepBack());
+    QVERIFY(!r.sequencer.stepBack());
+    compareTo(seen[0], 0);
+    for (int p = 1; p <= 74; ++p) {
+        r.sequencer.advanceStep();
+        compareTo(seen[p], p);
+    }
+    QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::EndProgram);
+}
+
+void TestSequencer::backKeepsTheChosenLanguage()
+{
+    QTemporaryDir dir;
+    Recitation r(dir.filePath(QStringLiteral("none.bsm")), MysterySet::Glorious);
+    for (int p = 0; p < 10; ++p)
+        r.sequencer.advanceStep();
+    const QString englishShown = r.display.captions.value(QStringLiteral("lblprayer"));
+    r.sequencer.advanceStep();
+    const QString nameShown = r.display.captions.value(QStringLiteral("lblprayerid"));
+
+    // The prayer comes back as it was shown; the choice made since stays.
+    r.sequencer.setLanguage(PrayerLanguage::Spanish);
+    QVERIFY(r.sequencer.stepBack());
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayer")), englishShown);
+    QCOMPARE(r.sequencer.shownPrayer(), englishShown);
+    QCOMPARE(r.sequencer.place().language, PrayerLanguage::Spanish);
+    QCOMPARE(r.sequencer.prayers(), Catalogue::prayerTexts(PrayerLanguage::Spanish));
+    r.sequencer.advanceStep();
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayerid")), nameShown);
+    QCOMPARE(r.display.captions.value(QStringLiteral("lblprayer")),
+             prayerTextNamed(Catalogue::prayerTexts(PrayerLanguage::Spanish), nameShown));
+}
+
+void TestSequencer::placeAfterPresses()
+{
+    // Worked out without a display, as a recitation with one gets there.
+    for (MysterySet set : Catalogue::mysterySets()) {
+        QTemporaryDir dir;
+        Recitation r(dir.filePath(QStringLiteral("none.bsm")), set);
+        for (int p = 0; p <= 74; ++p) {
+            QVERIFY2(Sequencer::placeAfter(set, p) == r.sequencer.place(), qPrintable(QString::number(p)));
+            r.sequencer.advanceStep();
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSequencer)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalogue.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// A recitation left unfinished, as it is kept between runs.
+struct SavedPlace
+{
+    MysterySet set = MysterySet::Joyful;
+    int presses = 0;
+    PrayerLanguage language = PrayerLanguage::English;
+    // The verse module in use; empty for the default one.
+    QString modulePath;
+    bool expandedView = true;
+    int zoomPercent = 100;
+    QDateTime savedAt;
+
+    bool operator==(const SavedPlace &) const = default;
+};
+
+// The one file that keeps the place: small, versioned JSON, replaced whole
+// at each save so that a crash or a power cut leaves the old place or the
+// new one, never half of either. Whatever is read back is checked field by
+// field; a file that fails any check counts as no place at all.
+class PlaceFile
+{
+public:
+    static constexpr int Version = 1;
+    // Far above any real place; a larger file is not read at all.
+    static constexpr qint64 MaxBytes = 16 * 1024;
+    static constexpr int MaxPathLength = 4096;
+    static constexpr qint64 ResumeWithinSeconds = 24 * 60 * 60;
+
+    explicit PlaceFile(const QString &path);
+
+    // place.json in the program's own data folder.
+    static QString defaultPath();
+    QString path() const { return m_path; }
+
+    bool save(const SavedPlace &place) const;
+    std::optional<SavedPlace> load() const;
+    void clear() const;
+
+    // A place saved after at least one press and before the last, less than
+    // a day before now.
+    static bool worthResuming(const SavedPlace &place, const QDateTime &now);
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,205 @@
+// The saved place: what is written reads back the same, and a file that is
+// damaged, hostile or from a later version is no place at all.
+
+#include "recitation/placefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QDateTime kSaved(QDate(2026, 12, 15), QTime(20, 30), Qt::UTC);
+
+// A good file with one field changed; an invalid value removes the field.
+QByteArray placeJson(const QString &field = QString(), const QJsonValue &value = QJsonValue())
+{
+    QJsonObject json{{QStringLiteral("version"), 1},
+                     {QStringLiteral("set"), QStringLiteral("sorrowful")},
+                     {QStringLiteral("presses"), 25},
+                     {QStringLiteral("language"), QStringLiteral("latin")},
+                     {QStringLiteral("module"), QStringLiteral("/home/anna/psalms.bsm")},
+                     {QStringLiteral("view"), QStringLiteral("small")},
+                     {QStringLiteral("zoom"), 150},
+                     {QStringLiteral("saved"), QStringLiteral("2026-12-15T20:30:00Z")}};
+    if (!field.isEmpty()) {
+        if (value.isUndefined())
+            json.remove(field);
+        else
+            json.insert(field, value);
+    }
+    return QJsonDocument(json).toJson();
+}
+
+} // namespace
+
+class TestPlaceFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedPlaceReadsBack();
+    void goodFileReads();
+    void badFilesAreNoPlace_data();
+    void badFilesAreNoPlace();
+    void pipeOrFolderIsNoPlace();
+    void clearRemovesIt();
+    void worthResuming_data();
+    void worthResuming();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPlaceFile::savedPlaceReadsBack()
+{
+    // Into a folder not made yet, as on the first run.
+    const PlaceFile file(m_dir.filePath(QStringLiteral("new/folder/place.json")));
+    SavedPlace place;
+    place.set = MysterySet::Luminous;
+    place.presses = 74;
+    place.language = PrayerLanguage::Spanish;
+    place.modulePath = QStringLiteral("/tmp/a \"quoted\" ünïcode path.bsm");
+    place.expandedView = false;
+    place.zoomPercent = 200;
+    place.savedAt = kSaved;
+    QVERIFY(file.save(place));
+    QCOMPARE(file.load(), place);
+
+    // Saved again over itself, with nothing left beside it.
+    place.presses = 1;
+    QVERIFY(file.save(place));
+    QCOMPARE(file.load(), place);
+    QCOMPARE(QDir(m_dir.filePath(QStringLiteral("new/folder"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("place.json")});
+}
+
+void TestPlaceFile::goodFileReads()
+{
+    const QString path = m_dir.filePath(QStringLiteral("good.json"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(placeJson());
+    out.close();
+    const std::optional<SavedPlace> place = PlaceFile(path).load();
+    QVERIFY(place);
+    QCOMPARE(place->set, MysterySet::Sorrowful);
+    QCOMPARE(place->presses, 25);
+    QCOMPARE(place->language, PrayerLanguage::Latin);
+    QCOMPARE(place->modulePath, QStringLiteral("/home/anna/psalms.bsm"));
+    QCOMPARE(place->expandedView, false);
+    QCOMPARE(place->zoomPercent, 150);
+    QCOMPARE(place->savedAt, kSaved);
+}
+
+void TestPlaceFile::badFilesAreNoPlace_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray good = placeJson();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("garbage") << QByteArray("\x00\xff\xfe{{\"version\":1", 16);
+    QTest::newRow("an array") << QByteArray("[1, 2, 3]");
+    QTest::newRow("a later version") << placeJson(QStringLiteral("version"), 2);
+    QTest::newRow("version 0") << placeJson(QStringLiteral("version"), 0);
+    QTest::newRow("version as text") << placeJson(QStringLiteral("version"), QStringLiteral("1"));
+    QTest::newRow("no version") << placeJson(QStringLiteral("version"));
+    QTest::newRow("unknown set") << placeJson(QStringLiteral("set"), QStringLiteral("radiant"));
+    QTest::newRow("set by number") << placeJson(QStringLiteral("set"), 2);
+    QTest::newRow("no set") << placeJson(QStringLiteral("set"));
+    QTest::newRow("presses -1") << placeJson(QStringLiteral("presses"), -1);
+    QTest::newRow("presses 75") << placeJson(QStringLiteral("presses"), 75);
+    QTest::newRow("presses 1e300") << placeJson(QStringLiteral("presses"), 1e300);
+    QTest::newRow("presses 2.5") << placeJson(QStringLiteral("presses"), 2.5);
+    QTest::newRow("presses as text") << placeJson(QStringLiteral("presses"), QStringLiteral("25"));
+    QTest::newRow("bad language") << placeJson(QStringLiteral("language"), QStringLiteral("klingon"));
+    QTest::newRow("language by number") << placeJson(QStringLiteral("language"), 2);
+    QTest::newRow("module not text") << placeJson(QStringLiteral("module"), QJsonArray{1});
+    QTest::newRow("no module") << placeJson(QStringLiteral("module"));
+    QTest::newRow("module path too long")
+        << placeJson(QStringLiteral("module"), QString(PlaceFile::MaxPathLength + 1, QLatin1Char('a')));
+    QTest::newRow("unknown view") << placeJson(QStringLiteral("view"), QStringLiteral("huge"));
+    QTest::newRow("zoom 99") << placeJson(QStringLiteral("zoom"), 99);
+    QTest::newRow("zoom 201") << placeJson(QStringLiteral("zoom"), 201);
+    QTest::newRow("no zoom") << placeJson(QStringLiteral("zoom"));
+    QTest::newRow("no time") << placeJson(QStringLiteral("saved"));
+    QTest::newRow("time garbage") << placeJson(QStringLiteral("saved"), QStringLiteral("yesterday"));
+    // Valid, but larger than any place: not read at all.
+    QByteArray huge = good;
+    huge.insert(1, QByteArray(PlaceFile::MaxBytes, ' '));
+    QTest::newRow("huge") << huge;
+}
+
+void TestPlaceFile::badFilesAreNoPlace()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("bad.json"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(bytes), bytes.size());
+    out.close();
+    QVERIFY(!PlaceFile(path).load());
+}
+
+void TestPlaceFile::pipeOrFolderIsNoPlace()
+{
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Would wait for a writer for ever if it were opened.
+    QVERIFY(!PlaceFile(pipe).load());
+
+    const QString folder = m_dir.filePath(QStringLiteral("folder.json"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!PlaceFile(folder).load());
+    QVERIFY(!PlaceFile(m_dir.filePath(QStringLiteral("missing.json"))).load());
+}
+
+void TestPlaceFile::clearRemovesIt()
+{
+    const PlaceFile file(m_dir.filePath(QStringLiteral("cleared.json")));
+    SavedPlace place;
+    place.presses = 3;
+    place.savedAt = kSaved;
+    QVERIFY(file.save(place));
+    QVERIFY(file.load());
+    file.clear();
+    QVERIFY(!QFile::exists(file.path()));
+    QVERIFY(!file.load());
+}
+
+void TestPlaceFile::worthResuming_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<qint64>("ageSeconds");
+    QTest::addColumn<bool>("worth");
+
+    QTest::newRow("just saved") << 25 << qint64(0) << true;
+    QTest::newRow("after the first press") << 1 << qint64(60) << true;
+    QTest::newRow("before the last press") << 74 << qint64(60) << true;
+    QTest::newRow("nothing pressed") << 0 << qint64(60) << false;
+    QTest::newRow("a second under a day") << 25 << qint64(24 * 3600 - 1) << true;
+    QTest::newRow("a day") << 25 << qint64(24 * 3600) << false;
+    QTest::newRow("a week") << 25 << qint64(7 * 24 * 3600) << false;
+    QTest::newRow("from the future") << 25 << qint64(-60) << false;
+}
+
+void TestPlaceFile::worthResuming()
+{
+    QFETCH(int, presses);
+    QFETCH(qint64, ageSeconds);
+    QFETCH(bool, worth);
+    SavedPlace place;
+    place.presses = presses;
+    place.savedAt = kSaved;
+    QCOMPARE(PlaceFile::worthResuming(place, kSaved.addSecs(ageSeconds)), worth);
+}
+
+QTEST_GUILESS_MAIN(TestPlaceFile)
+#include "tst_placefile.moc"
