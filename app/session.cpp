@@ -86,6 +86,8 @@ void Session::askToResume(const SavedPlace &place)
     connect(m_question, &QMessageBox::finished, this, [this, place] {
         const bool yes = m_question && m_question->clickedButton() == m_question->button(QMessageBox::Yes);
         if (yes) {
+            // The zoom of that moment, as the place was shown at it.
+            Preferences::setZoomPercent(place.zoomPercent);
             makeMainWindow()->resume(place);
             m_mainWindow->show();
         } else {
