@@ -62,6 +62,14 @@ QStringList describeControls(const MainWindow &window)
     return lines;
 }
 
+// One row for each step of the zoom.
+void addZoomSteps()
+{
+    QTest::addColumn<int>("percent");
+    for (int percent : WindowZoom::Steps)
+        QTest::addRow("%d %%", percent) << percent;
+}
+
 } // namespace
 
 class TestZoom : public QObject
@@ -130,9 +138,7 @@ void TestZoom::trigger(const MainWindow &window, const char *item, int times)
 
 void TestZoom::opensAtTheSavedZoom_data()
 {
-    QTest::addColumn<int>("percent");
-    for (int percent : WindowZoom::Steps)
-        QTest::addRow("%d %%", percent) << percent;
+    addZoomSteps();
 }
 
 void TestZoom::opensAtTheSavedZoom()
@@ -335,9 +341,7 @@ void TestZoom::staysOnTheScreen()
 
 void TestZoom::textsFitAtEveryZoom_data()
 {
-    QTest::addColumn<int>("percent");
-    for (int percent : WindowZoom::Steps)
-        QTest::addRow("%d %%", percent) << percent;
+    addZoomSteps();
 }
 
 void TestZoom::textsFitAtEveryZoom()
