@@ -25,10 +25,12 @@ Session::Session(const Clock &clock, PrinterSystem &printers, const QString &def
     , m_defaultModulePath(defaultModulePath)
     , m_placeFile(PlaceFile::defaultPath())
 {
+    m_placeWriter.setMaxThreadCount(1);
 }
 
 Session::~Session()
 {
+    waitForSavedPlace();
     delete m_question.data();
     delete m_mainWindow.data();
     delete m_chooser.data();
@@ -37,6 +39,11 @@ Session::~Session()
 void Session::setPlaceFile(const QString &path)
 {
     m_placeFile = PlaceFile(path);
+}
+
+void Session::waitForSavedPlace()
+{
+    m_placeWriter.waitForDone();
 }
 
 TitleBox *Session::chooser() const
@@ -91,7 +98,7 @@ void Session::askToResume(const SavedPlace &place)
             makeMainWindow()->resume(place);
             m_mainWindow->show();
         } else {
-            m_placeFile.clear();
+            clearPlace();
             openChooser();
         }
     });
@@ -103,7 +110,7 @@ MainWindow *Session::makeMainWindow()
     m_mainWindow = openMainWindow(m_printers, m_defaultModulePath).release();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_mainWindow, &MainWindow::placeChanged, this, &Session::savePlace);
-    connect(m_mainWindow, &MainWindow::finished, this, [this] { m_placeFile.clear(); });
+    connect(m_mainWindow, &MainWindow::finished, this, &Session::clearPlace);
     connect(m_mainWindow, &MainWindow::endRequested, this, &Session::ended);
     return m_mainWindow;
 }
@@ -120,6 +127,13 @@ void Session::savePlace()
     SavedPlace place = m_mainWindow->placeToSave();
     place.zoomPercent = Preferences::zoomPercent();
     place.savedAt = m_clock.now();
-    if (!m_placeFile.save(place))
-        qWarning("The place in the rosary could not be saved in %s", qUtf8Printable(m_placeFile.path()));
+    m_placeWriter.start([file = m_placeFile, place] {
+        if (!file.save(place))
+            qWarning("The place in the rosary could not be saved in %s", qUtf8Printable(file.path()));
+    });
+}
+
+void Session::clearPlace()
+{
+    m_placeWriter.start([file = m_placeFile] { file.clear(); });
 }

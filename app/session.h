@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -30,7 +31,9 @@ std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QStrin
 // The place is saved after each press and each step back, and cleared when
 // the rosary is finished. A place left unfinished less than a day before is
 // offered first, in a question before the chooser: Yes shows the main window
-// at that place, No clears it and opens the chooser.
+// at that place, No clears it and opens the chooser. The file is written on
+// a thread of its own, as writing it through to the disk takes longer than a
+// press may, in the order the presses came.
 class Session : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,9 @@ public:
     MainWindow *mainWindow() const;
     QMessageBox *resumeQuestion() const;
 
+    // Returns once every save and clear asked for so far is on the disk.
+    void waitForSavedPlace();
+
 Q_SIGNALS:
     // The chooser's Exit, a close box or the press after the last prayer: the
     // program is to end at once. Nothing of the handler that sends it runs
@@ -62,6 +68,7 @@ private:
     MainWindow *makeMainWindow();
     void showMainWindow();
     void savePlace();
+    void clearPlace();
 
     const Clock &m_clock;
     PrinterSystem &m_printers;
@@ -70,4 +77,6 @@ private:
     QPointer<MainWindow> m_mainWindow;
     QPointer<QMessageBox> m_question;
     PlaceFile m_placeFile;
+    // One thread, so that the file is written in the order asked.
+    QThreadPool m_placeWriter;
 };

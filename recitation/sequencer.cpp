@@ -4,6 +4,7 @@
 #include "verses/versemodule.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -33,13 +34,31 @@ public:
     void setLit(const QString &, bool) override { }
 };
 
+// The value of control before this press's first write to it.
 template<typename T>
-void restore(const QHash<QString, T> &before, const QHash<QString, T> &now,
+void remember(QList<std::pair<QString, std::optional<T>>> &before, const QHash<QString, T> &shown,
+              const QString &control)
+{
+    for (const auto &entry : before) {
+        if (entry.first == control)
+            return;
+    }
+    const auto it = shown.constFind(control);
+    before.append({control, it == shown.cend() ? std::nullopt : std::optional<T>(*it)});
+}
+
+// Puts back what a press changed, telling the display only what differs.
+template<typename T>
+void putBack(const QList<std::pair<QString, std::optional<T>>> &before, QHash<QString, T> &shown,
              const std::function<void(const QString &, const T &)> &write)
 {
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (now.value(it.key()) != it.value())
-            write(it.key(), it.value());
+    for (const auto &[control, value] : before) {
+        if (!value) {
+            shown.remove(control);
+        } else if (shown.value(control) != *value) {
+            shown.insert(control, *value);
+            write(control, *value);
+        }
     }
 }
 
@@ -102,10 +121,12 @@ void Sequencer::repositionVerses()
 
 Sequencer::StepResult Sequencer::advanceStep()
 {
-    // Back goes to snapshots, not to a replay of the presses before: a
-    // snapshot holds what the display was given, so what comes back is what
-    // was shown, whatever language, view or module changed since.
-    m_history.append({m_record, m_shown});
+    // Back puts back what the press gave the display, rather than replaying
+    // the presses before: what comes back is what was shown, whatever
+    // language, view or module changed since.
+    m_history.append({m_record, m_shown.prayer, m_shown.verse, {}, {}, {}});
+    m_inPress = true;
+    const auto pressEnds = qScopeGuard([this] { m_inPress = false; });
     setCaption(QStringLiteral("Command1"), tr("&Amen"));
     ++m_record.stepCount;
 
@@ -140,17 +161,18 @@ bool Sequencer::stepBack()
 {
     if (m_history.isEmpty())
         return false;
-    Snapshot before = m_history.takeLast();
-    restore<QString>(before.shown.captions, m_shown.captions,
+    Undo undo = m_history.takeLast();
+    putBack<QString>(undo.captions, m_shown.captions,
                      [this](const QString &control, const QString &caption) { m_display.setCaption(control, caption); });
-    restore<bool>(before.shown.visible, m_shown.visible,
+    putBack<bool>(undo.visible, m_shown.visible,
                   [this](const QString &control, bool visible) { m_display.setVisible(control, visible); });
-    restore<bool>(before.shown.lit, m_shown.lit,
+    putBack<bool>(undo.lit, m_shown.lit,
                   [this](const QString &control, bool lit) { m_display.setLit(control, lit); });
-    before.record.language = m_record.language;
-    before.record.prayers = m_record.prayers;
-    m_record = before.record;
-    m_shown = before.shown;
+    m_shown.prayer = undo.prayer;
+    m_shown.verse = undo.verse;
+    undo.record.language = m_record.language;
+    undo.record.prayers = m_record.prayers;
+    m_record = undo.record;
     return true;
 }
 
@@ -270,24 +292,32 @@ void Sequencer::setCaption(const QString &control, const QString &caption)
         m_shown.prayer = caption;
     else if (control == QLatin1String("lblExtra"))
         m_shown.verse = caption;
+    if (m_inPress)
+        remember(m_history.last().captions, m_shown.captions, control);
     m_shown.captions.insert(control, caption);
     m_display.setCaption(control, caption);
 }
 
 void Sequencer::setVisible(const QString &control, bool visible)
 {
+    if (m_inPress)
+        remember(m_history.last().visible, m_shown.visible, control);
     m_shown.visible.insert(control, visible);
     m_display.setVisible(control, visible);
 }
 
 void Sequencer::light(const QString &control)
 {
+    if (m_inPress)
+        remember(m_history.last().lit, m_shown.lit, control);
     m_shown.lit.insert(control, true);
     m_display.setLit(control, true);
 }
 
 void Sequencer::unlight(const QString &control)
 {
+    if (m_inPress)
+        remember(m_history.last().lit, m_shown.lit, control);
     m_shown.lit.insert(control, false);
     m_display.setLit(control, false);
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+#include <utility>
+
 class RecitationDisplay;
 class VerseModule;
 
@@ -75,10 +78,19 @@ private:
         QString prayer;
         QString verse;
     };
-    struct Snapshot
+    // What one press changed, for Back to put back: the record before it,
+    // and each property's value before the press first wrote it (none where
+    // the recitation had never written it).
+    template<typename T>
+    using Before = QList<std::pair<QString, std::optional<T>>>;
+    struct Undo
     {
         Record record;
-        Shown shown;
+        QString prayer;
+        QString verse;
+        Before<QString> captions;
+        Before<bool> visible;
+        Before<bool> lit;
     };
 
     static Shown lookAtStart();
@@ -94,6 +106,8 @@ private:
     VerseModule &m_module;
     Record m_record;
     Shown m_shown;
-    // What stood before each press, the last press's last.
-    QList<Snapshot> m_history;
+    // One for each press, the last press's last.
+    QList<Undo> m_history;
+    // Writes are remembered only while a press runs.
+    bool m_inPress = false;
 };

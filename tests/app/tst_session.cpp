@@ -140,11 +140,13 @@ void TestSession::wholeRecitationFromTheChooser()
         }
     }
     QCOMPARE(ended.count(), 0);
+    session.waitForSavedPlace();
     QVERIFY(QFile::exists(placePath()));
     QTest::mouseClick(view->stepButton(), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(caption("lblExtra"), QStringLiteral("line 137"));
     // Finished: nothing is left to take up.
+    session.waitForSavedPlace();
     QVERIFY(!QFile::exists(placePath()));
 }
 
@@ -191,6 +193,7 @@ void TestSession::placeKeptAndTakenUp()
 
         for (int p = 0; p < 26; ++p)
             form1->view()->stepButton()->click();
+        session->waitForSavedPlace();
         QCOMPARE(PlaceFile(placePath()).load()->presses, 26);
         QTest::keyClick(form1, Qt::Key_Backspace);
         form1->menuItem(QStringLiteral("mnuLatin"))->trigger();
@@ -198,6 +201,7 @@ void TestSession::placeKeptAndTakenUp()
         form1->view()->stepButton()->click();
         QTest::keyClick(form1, Qt::Key_Backspace);
 
+        session->waitForSavedPlace();
         const std::optional<SavedPlace> saved = PlaceFile(placePath()).load();
         QVERIFY(saved);
         QCOMPARE(saved->set, MysterySet::Sorrowful);
@@ -244,11 +248,13 @@ void TestSession::placeKeptAndTakenUp()
 
     form1->view()->stepButton()->click();
     QCOMPARE(labelText(form1, "lblExtra"), QStringLiteral("line 89"));
+    session->waitForSavedPlace();
     QCOMPARE(PlaceFile(placePath()).load()->presses, 26);
     QSignalSpy ended(session.get(), &Session::ended);
     for (int p = 26; p < 75; ++p)
         form1->view()->stepButton()->click();
     QCOMPARE(ended.count(), 1);
+    session->waitForSavedPlace();
     QVERIFY(!QFile::exists(placePath()));
 }
 
@@ -269,6 +275,7 @@ void TestSession::answerNoStartsAfresh()
     // Escape, like No and the close box, starts afresh.
     QTest::keyClick(question, Qt::Key_Escape);
     QTRY_VERIFY(!session->resumeQuestion());
+    session->waitForSavedPlace();
     QVERIFY(!QFile::exists(placePath()));
     QVERIFY(session->chooser());
     QVERIFY(session->chooser()->isVisible());
