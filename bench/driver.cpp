@@ -207,6 +207,7 @@ int main(int argc, char *argv[])
     int slowestPress = 0;
     double slowestMs = -1;
     QList<QList<double>> eachPress;
+    QList<QList<double>> eachSpokenPress;
     QJsonArray sessionResults;
     bool allExitedAt75 = true;
     QJsonObject lastSmall, lastExpanded;
@@ -227,6 +228,12 @@ int main(int argc, char *argv[])
                 slowestMs = v;
                 slowestPress = i + 1;
             }
+        }
+        const QJsonArray spoken = r[QStringLiteral("readAloudPressMs")].toArray();
+        for (int i = 0; i < spoken.size(); ++i) {
+            if (eachSpokenPress.size() <= i)
+                eachSpokenPress.resize(i + 1);
+            eachSpokenPress[i] << spoken[i].toDouble();
         }
         allExitedAt75 = allExitedAt75 && r[QStringLiteral("exitedAtPress")].toInt() == 75 && presses.size() == 75;
         lastSmall = r[QStringLiteral("slideSmall")].toObject();
@@ -274,6 +281,13 @@ int main(int argc, char *argv[])
     const double slowestTypicalMs = slowestMedian == pressMedians.end() ? -1 : *slowestMedian;
     const int slowestTypicalPress = int(slowestMedian - pressMedians.begin()) + 1;
     const bool pressMet = slowestTypicalMs >= 0 && slowestTypicalMs < kPressTargetMs;
+    QList<double> spokenMedians;
+    for (const QList<double> &samples : eachSpokenPress)
+        spokenMedians << stats(samples).median;
+    const auto slowestSpoken = std::max_element(spokenMedians.begin(), spokenMedians.end());
+    const double slowestSpokenMs = slowestSpoken == spokenMedians.end() ? -1 : *slowestSpoken;
+    const int slowestSpokenPress = int(slowestSpoken - spokenMedians.begin()) + 1;
+    const bool spokenMet = slowestSpokenMs >= 0 && slowestSpokenMs < kPressTargetMs;
     const bool smallMet = small.max < kSlideTargetMs;
     const bool expandedMet = expanded.max < kSlideTargetMs;
     const bool slidesMet = smallMet && expandedMet;
@@ -307,6 +321,10 @@ int main(int argc, char *argv[])
         QString(), QString());
     row(QStringLiteral("presses at or over 4 ms"), QString(), QStringLiteral("%1 of %2").arg(pressesOver).arg(press.count),
         QString(), QString(), QString());
+    row(QStringLiteral("slowest press with Read Aloud, ms"), QString(),
+        slowestSpokenMs < 0 ? QStringLiteral("no speech engine")
+                            : fixed(slowestSpokenMs, 3) + QStringLiteral(" (press %1)").arg(slowestSpokenPress),
+        QString(), QStringLiteral("< 4 ms"), slowestSpokenMs < 0 ? QString() : verdict(spokenMet));
     row(QStringLiteral("75th press ends the program"), QString(), allExitedAt75 ? QStringLiteral("yes") : QStringLiteral("NO"),
         QString(), QString(), QString());
     row(QStringLiteral("Small view slide, ms (max)"), QString(),
@@ -363,6 +381,10 @@ int main(int argc, char *argv[])
     pressJson[QStringLiteral("atOrOver4ms")] = pressesOver;
     pressJson[QStringLiteral("exitedAt75")] = allExitedAt75;
     results[QStringLiteral("pressMs")] = pressJson;
+    QJsonArray spokenJson;
+    for (double m : spokenMedians)
+        spokenJson.append(m);
+    results[QStringLiteral("readAloudPressMedianMs")] = spokenJson;
     results[QStringLiteral("slideSmallMs")] = toJson(small, smallMs);
     results[QStringLiteral("slideExpandedMs")] = toJson(expanded, expandedMs);
     results[QStringLiteral("printAllPrayersFirstMs")] = toJson(cold, printCold);
@@ -378,6 +400,7 @@ int main(int argc, char *argv[])
     targets[QStringLiteral("memoryAfterRecitation")] = recitationMemoryMet;
     targets[QStringLiteral("memoryAfterPrinting")] = printingMemoryMet;
     targets[QStringLiteral("press")] = pressMet;
+    targets[QStringLiteral("pressWithReadAloud")] = spokenMet;
     targets[QStringLiteral("slides")] = slidesMet;
     targets[QStringLiteral("printLongVerse")] = longVerseMet;
     results[QStringLiteral("targetsMet")] = targets;

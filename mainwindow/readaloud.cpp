@@ -45,7 +45,7 @@ ReadAloud::ReadAloud(const Sequencer &sequencer, const VerseModule &verses, Main
     , m_verses(verses)
     , m_readAloudItem(menu.readAloud)
     , m_handsFreeItem(menu.handsFree)
-    , m_speaker(speaker ? speaker : new TtsSpeaker(this))
+    , m_speaker(speaker ? speaker : new TtsSpeaker(QString(), this))
     , m_pause(pause ? pause : new PauseTimer(this))
 {
     // Whether an engine is installed is asked when the menu first opens, so

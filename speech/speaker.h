@@ -1,18 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QLocale>
+#include "speechengine.h"
+
 #include <QObject>
-#include <QString>
-
-// One text to be spoken, in the voice of its language.
-struct Utterance
-{
-    QString text;
-    QLocale::Language language = QLocale::AnyLanguage;
-
-    bool operator==(const Utterance &) const = default;
-};
 
 // Something that speaks texts aloud. No call waits for the speech: each only
 // asks, and the answers come as signals.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speaker.h"
+#include "speechengine.h"
 
 #include <QHash>
 #include <QTextToSpeech>

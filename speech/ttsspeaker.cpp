@@ -1,77 +1,76 @@
 #include "ttsspeaker.h"
 
-#include "speechworker.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
-#include <QDeadlineTimer>
-#include <QTextToSpeech>
-#include <QThread>
-
-TtsSpeaker::TtsSpeaker(QObject *parent)
+TtsSpeaker::TtsSpeaker(const QString &modulePath, QObject *parent)
     : Speaker(parent)
-    , m_latest(std::make_shared<std::atomic<quint64>>(0))
+    , m_modulePath(modulePath)
 {
 }
 
-TtsSpeaker::~TtsSpeaker()
+TtsSpeaker::~TtsSpeaker() = default;
+
+QStringList TtsSpeaker::moduleCandidates()
 {
-    if (!m_thread)
-        return;
-    m_latest->fetch_add(1);
-    m_thread->quit();
-    // A worker stuck on a speech server that does not answer cannot be
-    // joined, and a running thread must not be destroyed: it is left to
-    // end with the process.
-    if (m_thread->wait(QDeadlineTimer(2000)))
-        delete m_thread;
-    else
-        qWarning("The speech engine did not stop in time; it is left to end with the program.");
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(QStringLiteral("beadmere_speech")),
+            QDir::cleanPath(programDir.filePath(QStringLiteral(BEADMERE_SPEECH_MODULE_FROM_BINDIR)))};
+}
+
+SpeechEngine *TtsSpeaker::engine() const
+{
+    if (m_loaded)
+        return m_engine.get();
+    m_loaded = true;
+    const QStringList candidates = m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath};
+    for (const QString &candidate : candidates) {
+        // Never unloaded: the engine's code runs until the program ends.
+        QLibrary module(candidate);
+        auto create = reinterpret_cast<CreateSpeechEngine>(module.resolve(CreateSpeechEngineName));
+        if (!create) {
+            if (m_loadError.isEmpty())
+                m_loadError = module.errorString();
+            continue;
+        }
+        auto *self = const_cast<TtsSpeaker *>(this);
+        SpeechEngine::Listener listener;
+        listener.finished = [self] { Q_EMIT self->finished(); };
+        listener.unavailable = [self](const QString &reason) { Q_EMIT self->unavailable(reason); };
+        listener.voiceChosen = [self](QLocale::Language language, const QString &voice) {
+            Q_EMIT self->voiceChosen(language, voice);
+        };
+        m_engine.reset(create(std::move(listener)));
+        break;
+    }
+    return m_engine.get();
 }
 
 QString TtsSpeaker::unavailableReason() const
 {
-    // Reads the plugins' descriptions only; no engine is loaded.
-    if (QTextToSpeech::availableEngines().isEmpty())
-        return tr("no text-to-speech engine is installed");
-    return QString();
+    if (SpeechEngine *speech = engine())
+        return speech->unavailableReason();
+    return tr("the speech module could not be loaded (%1)").arg(m_loadError);
 }
 
 void TtsSpeaker::start()
 {
-    if (m_thread)
-        return;
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("Speech"));
-    m_worker = new SpeechWorker(m_latest);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &SpeechWorker::finished, this, &TtsSpeaker::workerFinished);
-    connect(m_worker, &SpeechWorker::unavailable, this, &Speaker::unavailable);
-    connect(m_worker, &SpeechWorker::voiceChosen, this, &TtsSpeaker::voiceChosen);
-    m_thread->start();
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::start, Qt::QueuedConnection);
+    if (SpeechEngine *speech = engine())
+        speech->start();
+    else
+        Q_EMIT unavailable(unavailableReason());
 }
 
 void TtsSpeaker::say(const QList<Utterance> &utterances)
 {
-    start();
-    const quint64 request = m_latest->fetch_add(1) + 1;
-    SpeechWorker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        m_worker, [worker, request, utterances] { worker->say(request, utterances); }, Qt::QueuedConnection);
+    if (SpeechEngine *speech = engine())
+        speech->say(utterances);
 }
 
 void TtsSpeaker::stop()
 {
-    if (!m_thread)
-        return;
-    const quint64 request = m_latest->fetch_add(1) + 1;
-    SpeechWorker *worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, request] { worker->stop(request); }, Qt::QueuedConnection);
-}
-
-void TtsSpeaker::workerFinished(quint64 request)
-{
-    // Speech the window has since stopped or replaced is not its to hear of.
-    if (request == m_latest->load())
-        Q_EMIT finished();
+    // Nothing can be speaking before the module is loaded.
+    if (m_loaded && m_engine)
+        m_engine->stop();
 }

@@ -2,23 +2,24 @@
 
 #include "speaker.h"
 
-#include <atomic>
 #include <memory>
 
-class QThread;
-class SpeechWorker;
-
-// The system's text-to-speech engine (Qt TextToSpeech; speech-dispatcher on
-// Linux), kept on a thread of its own: its every call may wait on the speech
-// server, up to a fifth of a second and longer, and nothing the window does
-// may wait with it. Nothing runs until start().
+// The system's speech engine, from the speech module, which is loaded the
+// first time anything is asked of it: until Read Aloud is wanted, the program
+// maps no text-to-speech library at all. A module that cannot be loaded makes
+// speech unavailable, saying why.
 class TtsSpeaker : public Speaker
 {
     Q_OBJECT
 
 public:
-    explicit TtsSpeaker(QObject *parent = nullptr);
+    // modulePath without its suffix; empty for the module installed with
+    // the program.
+    explicit TtsSpeaker(const QString &modulePath = QString(), QObject *parent = nullptr);
     ~TtsSpeaker() override;
+
+    // Beside the program in the build tree, in its library folder once installed.
+    static QStringList moduleCandidates();
 
     QString unavailableReason() const override;
     void start() override;
@@ -30,9 +31,10 @@ Q_SIGNALS:
     void voiceChosen(QLocale::Language language, const QString &name);
 
 private:
-    void workerFinished(quint64 request);
+    SpeechEngine *engine() const;
 
-    std::shared_ptr<std::atomic<quint64>> m_latest;
-    QThread *m_thread = nullptr;
-    SpeechWorker *m_worker = nullptr;
+    QString m_modulePath;
+    mutable bool m_loaded = false;
+    mutable QString m_loadError;
+    mutable std::unique_ptr<SpeechEngine> m_engine;
 };

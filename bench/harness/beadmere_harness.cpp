@@ -170,6 +170,39 @@ QJsonObject readLargestModule(const QString &path)
     return figures;
 }
 
+// Read Aloud on, speaking through the system's engine: a press only hands
+// its texts to the speech thread, which is still speaking the last press's
+// when the next comes. Empty when no engine speaks here.
+QJsonArray readAloudPresses(BenchApplication &app, PrinterSystem &printers)
+{
+    QJsonArray presses;
+    const auto window = openMainWindow(printers, defaultModulePath());
+    window->load(QStringLiteral("sorrowful"));
+    window->show();
+    if (!waitUntil([&] { return app.paintsOf(window.get()) > 0; }))
+        return presses;
+    QAction *readAloud = window->menuItem(QStringLiteral("mnuReadAloud"));
+    readAloud->trigger();
+    spin(500);
+    if (!readAloud->isChecked())
+        return presses;
+    QPushButton *button = window->view()->stepButton();
+    for (int press = 1; press <= 74; ++press) {
+        QCoreApplication::processEvents();
+        const qint64 t0 = Bench::nowNs();
+        button->click();
+        window->repaint();
+        QCoreApplication::processEvents();
+        presses.append(ms(Bench::nowNs() - t0));
+        spin(40);
+    }
+    // Speech that failed on the way switches Read Aloud off: no figure then.
+    if (!readAloud->isChecked())
+        return QJsonArray();
+    // Remembered otherwise, and the next recitation would be timed speaking.
+    readAloud->trigger();
+    return presses;
+}
 
 int session(BenchApplication &app, const QString &resultPath, const QString &pdfPath)
 {
@@ -242,6 +275,7 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
     result[QStringLiteral("printLongVerseMs")] = printLongVerse(true);
     result[QStringLiteral("printLongWordMs")] = printLongVerse(false);
     result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
+    result[QStringLiteral("readAloudPressMs")] = readAloudPresses(app, printers);
 
     return Bench::writeResult(resultPath, result) ? 0 : 1;
 }

@@ -21,6 +21,12 @@ foreach(path
         list(APPEND missing ${path})
     endif()
 endforeach()
+# The speech module, where the program looks for it: the library folder of
+# the prefix, whatever its name on this system.
+file(GLOB speech_module "${PREFIX}/lib*/beadmere/beadmere_speech.so" "${PREFIX}/lib/*/beadmere/beadmere_speech.so")
+if(NOT speech_module)
+    list(APPEND missing "lib/beadmere/beadmere_speech.so")
+endif()
 if(missing)
     message(FATAL_ERROR "not installed: ${missing}")
 endif()

@@ -15,9 +15,11 @@ private Q_SLOTS:
     void speaksInEachLanguage_data();
     void speaksInEachLanguage();
     void aNewRequestTakesOver();
+    void withoutTheModule();
 
 private:
-    TtsSpeaker m_speaker;
+    // The module as built, loaded as the program loads it.
+    TtsSpeaker m_speaker{QStringLiteral(BEADMERE_SPEECH_MODULE)};
 };
 
 void TestSpeechEngine::initTestCase()
@@ -82,6 +84,18 @@ void TestSpeechEngine::aNewRequestTakesOver()
     m_speaker.stop();
     QTest::qWait(1000);
     QCOMPARE(finished.size(), 1);
+}
+
+void TestSpeechEngine::withoutTheModule()
+{
+    TtsSpeaker missing(QStringLiteral("/nonexistent/beadmere_speech"));
+    QVERIFY2(missing.unavailableReason().startsWith(QStringLiteral("the speech module could not be loaded")),
+             qPrintable(missing.unavailableReason()));
+    QSignalSpy unavailable(&missing, &Speaker::unavailable);
+    missing.start();
+    QCOMPARE(unavailable.size(), 1);
+    missing.say({{QStringLiteral("Amen."), QLocale::English}});
+    missing.stop();
 }
 
 QTEST_GUILESS_MAIN(TestSpeechEngine)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+
+// One text to be spoken, in the voice of its language.
+struct Utterance
+{
+    QString text;
+    QLocale::Language language = QLocale::AnyLanguage;
+
+    bool operator==(const Utterance &) const = default;
+};
+
+// The speech engine as the speech module hands it over. The module is loaded
+// only when speech is first wanted, so that a program that never speaks
+// never maps the text-to-speech libraries. Calls and answers both run on the
+// thread that made the engine; no call waits for the speech.
+class SpeechEngine
+{
+public:
+    struct Listener
+    {
+        // Every text of the last say() has been spoken to its end.
+        std::function<void()> finished;
+        // Speech cannot work, or stopped working, for the reason given.
+        std::function<void(const QString &reason)> unavailable;
+        // The voice that reads a language, told the first time it is needed.
+        std::function<void(QLocale::Language language, const QString &voice)> voiceChosen;
+    };
+
+    virtual ~SpeechEngine() = default;
+
+    virtual QString unavailableReason() const = 0;
+    virtual void start() = 0;
+    virtual void say(const QList<Utterance> &utterances) = 0;
+    virtual void stop() = 0;
+};
+
+// What the module exports, by this name.
+using CreateSpeechEngine = SpeechEngine *(*)(SpeechEngine::Listener listener);
+inline constexpr char CreateSpeechEngineName[] = "beadmereCreateSpeechEngine";
