@@ -157,6 +157,29 @@ QString verdict(bool met)
     return met ? QStringLiteral("met") : QStringLiteral("MISSED");
 }
 
+// A press is as slow as it is in most recitations: one recitation's hiccup
+// (another process took the processor) says nothing of the press. samples
+// holds each press's times, one from each recitation.
+struct SlowestPress
+{
+    QList<double> medians;
+    double ms = -1;
+    int press = 0;
+};
+
+SlowestPress slowestTypical(const QList<QList<double>> &samples)
+{
+    SlowestPress slowest;
+    for (const QList<double> &times : samples)
+        slowest.medians << stats(times).median;
+    const auto it = std::max_element(slowest.medians.begin(), slowest.medians.end());
+    if (it != slowest.medians.end()) {
+        slowest.ms = *it;
+        slowest.press = int(it - slowest.medians.begin()) + 1;
+    }
+    return slowest;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -272,21 +295,15 @@ int main(int argc, char *argv[])
     const bool memoryMet = memoryRatio <= kMemoryRatioTarget;
     const bool recitationMemoryMet = recitationMemoryRatio <= kRecitationMemoryRatioTarget;
     const bool printingMemoryMet = sessionMemoryRatio <= kPrintingMemoryRatioTarget;
-    // A press is as slow as it is in most recitations: one recitation's
-    // hiccup (another process took the processor) says nothing of the press.
-    QList<double> pressMedians;
-    for (const QList<double> &samples : eachPress)
-        pressMedians << stats(samples).median;
-    const auto slowestMedian = std::max_element(pressMedians.begin(), pressMedians.end());
-    const double slowestTypicalMs = slowestMedian == pressMedians.end() ? -1 : *slowestMedian;
-    const int slowestTypicalPress = int(slowestMedian - pressMedians.begin()) + 1;
+    const SlowestPress slowest = slowestTypical(eachPress);
+    const double slowestTypicalMs = slowest.ms;
+    const int slowestTypicalPress = slowest.press;
+    const QList<double> &pressMedians = slowest.medians;
     const bool pressMet = slowestTypicalMs >= 0 && slowestTypicalMs < kPressTargetMs;
-    QList<double> spokenMedians;
-    for (const QList<double> &samples : eachSpokenPress)
-        spokenMedians << stats(samples).median;
-    const auto slowestSpoken = std::max_element(spokenMedians.begin(), spokenMedians.end());
-    const double slowestSpokenMs = slowestSpoken == spokenMedians.end() ? -1 : *slowestSpoken;
-    const int slowestSpokenPress = int(slowestSpoken - spokenMedians.begin()) + 1;
+    const SlowestPress spoken = slowestTypical(eachSpokenPress);
+    const double slowestSpokenMs = spoken.ms;
+    const int slowestSpokenPress = spoken.press;
+    const QList<double> &spokenMedians = spoken.medians;
     const bool spokenMet = slowestSpokenMs >= 0 && slowestSpokenMs < kPressTargetMs;
     const bool smallMet = small.max < kSlideTargetMs;
     const bool expandedMet = expanded.max < kSlideTargetMs;
