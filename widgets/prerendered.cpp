@@ -34,12 +34,19 @@ QPixmap picture(const QString &resource, const QSize &pixels)
         return {};
     const QResource ready(prerenderedPath(resource, pixels));
     const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
-    // Copied row by row: resource data need not be aligned for 32-bit pixels,
-    // and the later pictures are stored packed.
-    const QByteArray bytes = ready.uncompressedData();
+    // Copied row by row: resource data need not be aligned for 32-bit pixels.
+    // The start's pictures are stored unpacked and copied straight from the
+    // program, without a second buffer as large as the picture; the later
+    // ones are stored packed.
+    QByteArray unpacked;
+    const uchar *source = ready.data();
+    if (ready.compressionAlgorithm() != QResource::NoCompression) {
+        unpacked = ready.uncompressedData();
+        source = reinterpret_cast<const uchar *>(unpacked.constData());
+    }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + y * rowBytes, size_t(rowBytes));
+        std::memcpy(image.scanLine(y), source + y * rowBytes, size_t(rowBytes));
     return QPixmap::fromImage(std::move(image));
 }
 
