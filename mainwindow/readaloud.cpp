@@ -7,21 +7,14 @@
 #include "speech/ttsspeaker.h"
 #include "verses/modulelanguage.h"
 #include "verses/versemodule.h"
+#include "widgets/preferences.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
-#include <QSettings>
 
 namespace {
-
-const QString kReadAloudKey = QStringLiteral("options/readAloud");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"));
-}
 
 QLocale::Language localeLanguage(PrayerLanguage language)
 {
@@ -57,7 +50,7 @@ ReadAloud::ReadAloud(const Sequencer &sequencer, const VerseModule &verses, Main
     connect(m_speaker, &Speaker::unavailable, this, &ReadAloud::makeUnavailable);
     connect(m_pause, &PauseTimer::elapsed, this, &ReadAloud::pauseElapsed);
 
-    if (settings().value(kReadAloudKey, false).toBool()) {
+    if (Preferences::readAloud()) {
         checkAvailability();
         if (m_unavailable.isEmpty()) {
             m_readAloudItem->setChecked(true);
@@ -114,7 +107,7 @@ void ReadAloud::chooseReadAloud(bool on)
         m_pause->cancel();
         watchUser(false);
     }
-    settings().setValue(kReadAloudKey, on);
+    Preferences::setReadAloud(on);
     showState();
 }
 

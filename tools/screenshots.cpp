@@ -11,6 +11,7 @@
 #include "mainwindow/recitationview.h"
 #include "mainwindow/viewcommands.h"
 #include "app/session.h"
+#include "widgets/preferences.h"
 #include "widgets/uifonts.h"
 #include "tools/palettes.h"
 #include "printing/printcommands.h"
@@ -23,7 +24,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -50,18 +50,6 @@ bool save(const QPixmap &shot, const QString &path)
 bool save(QWidget *widget, const QString &path)
 {
     return save(widget->grab(), path);
-}
-
-void includeLuminous(bool included)
-{
-    QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"))
-        .setValue(QStringLiteral("chooser/includeLuminous"), included);
-}
-
-void zoomTo(int percent)
-{
-    QSettings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"))
-        .setValue(QStringLiteral("window/zoomPercent"), percent);
 }
 
 } // namespace
@@ -152,7 +140,7 @@ int main(int argc, char *argv[])
     // Zoomed in twice from the menu, as a user would, and remembered for the
     // chooser of the next start.
     {
-        zoomTo(100);
+        Preferences::setZoomPercent(100);
         const auto window = mainWindow(printers, moduleDir, QStringLiteral("sorrowful"));
         window->show();
         for (int i = 0; i < 25; ++i)
@@ -166,15 +154,15 @@ int main(int argc, char *argv[])
     // A Wednesday, so the chooser shows a choice already made.
     const FixedClock wednesday(QDate(2026, 12, 16));
     {
-        includeLuminous(false);
+        Preferences::setLuminousIncluded(false);
         TitleBox chooser(wednesday);
         chooser.show();
         QCoreApplication::processEvents();
         ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-zoom-150.png"))) && ok;
-        zoomTo(100);
+        Preferences::setZoomPercent(100);
     }
     {
-        includeLuminous(false);
+        Preferences::setLuminousIncluded(false);
         TitleBox chooser(wednesday);
         chooser.show();
         QCoreApplication::processEvents();
@@ -184,12 +172,12 @@ int main(int argc, char *argv[])
     // from the date stands out, the day options follow the five sets.
     const FixedClock adventSunday(QDate(2026, 12, 13));
     {
-        includeLuminous(true);
+        Preferences::setLuminousIncluded(true);
         TitleBox chooser(adventSunday);
         chooser.show();
         QCoreApplication::processEvents();
         ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-luminous.png"))) && ok;
-        includeLuminous(false);
+        Preferences::setLuminousIncluded(false);
     }
     {
         PrintCommands printing(printers);

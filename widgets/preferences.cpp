@@ -7,6 +7,7 @@ namespace Preferences {
 namespace {
 const QString LuminousKey = QStringLiteral("chooser/includeLuminous");
 const QString ZoomKey = QStringLiteral("window/zoomPercent");
+const QString ReadAloudKey = QStringLiteral("options/readAloud");
 }
 
 QSettings settings()
@@ -34,6 +35,16 @@ int zoomPercent()
 void setZoomPercent(int percent)
 {
     settings().setValue(ZoomKey, WindowZoom::isStep(percent) ? percent : 100);
+}
+
+bool readAloud()
+{
+    return settings().value(ReadAloudKey, false).toBool();
+}
+
+void setReadAloud(bool on)
+{
+    settings().setValue(ReadAloudKey, on);
 }
 
 } // namespace Preferences

@@ -18,4 +18,8 @@ void setLuminousIncluded(bool included);
 int zoomPercent();
 void setZoomPercent(int percent);
 
+// Whether each prayer is read aloud after its press; off by default.
+bool readAloud();
+void setReadAloud(bool on);
+
 } // namespace Preferences

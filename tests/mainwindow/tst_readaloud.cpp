@@ -9,6 +9,7 @@
 #include "modulefixture.h"
 #include "recitation/sequencer.h"
 #include "speech/speaker.h"
+#include "widgets/preferences.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,8 +112,7 @@ private:
 
 void TestReadAloud::init()
 {
-    QSettings settings(QStringLiteral("Beadmere"), QStringLiteral("Beadmere"));
-    settings.remove(kReadAloudKey);
+    Preferences::settings().remove(kReadAloudKey);
 }
 
 void TestReadAloud::cleanup()
