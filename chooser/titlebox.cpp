@@ -172,44 +172,39 @@ void TitleBox::load(const QDate &date)
     for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option8, m_option2})
         deselect(day);
 
+    // The caption, then the selection, whose rule runs as a click's would.
+    const auto preselect = [this](QRadioButton *option, const QString &caption) {
+        m_label2->setText(caption);
+        option->setChecked(true);
+    };
     // With the Luminous Mysteries, the custom of the five sets: Joyful on
     // Monday and Saturday, Luminous on Thursday, Glorious on Wednesday alone.
     const bool luminous = m_chkLuminous->isChecked();
     switch (weekday) {
     case 1:
-        m_label2->setText(tr("Choose Season"));
-        m_option2->setChecked(true);
+        preselect(m_option2, tr("Choose Season"));
         break;
     case 2:
-        m_label2->setText(chooserWord(MysterySet::Joyful));
-        m_option3->setChecked(true);
+        preselect(m_option3, chooserWord(MysterySet::Joyful));
         break;
     case 3:
     case 6:
-        m_option4->setChecked(true);
-        m_label2->setText(chooserWord(MysterySet::Sorrowful));
+        preselect(m_option4, chooserWord(MysterySet::Sorrowful));
         break;
     case 5:
-        if (luminous) {
-            m_option8->setChecked(true);
-            m_label2->setText(chooserWord(MysterySet::Luminous));
-        } else {
-            m_label2->setText(chooserWord(MysterySet::Joyful));
-            m_option3->setChecked(true);
-        }
+        if (luminous)
+            preselect(m_option8, chooserWord(MysterySet::Luminous));
+        else
+            preselect(m_option3, chooserWord(MysterySet::Joyful));
         break;
     case 7:
-        if (luminous) {
-            m_label2->setText(chooserWord(MysterySet::Joyful));
-            m_option3->setChecked(true);
-        } else {
-            m_option1->setChecked(true);
-            m_label2->setText(chooserWord(MysterySet::Glorious));
-        }
+        if (luminous)
+            preselect(m_option3, chooserWord(MysterySet::Joyful));
+        else
+            preselect(m_option1, chooserWord(MysterySet::Glorious));
         break;
     default:
-        m_option1->setChecked(true);
-        m_label2->setText(chooserWord(MysterySet::Glorious));
+        preselect(m_option1, chooserWord(MysterySet::Glorious));
         break;
     }
     markTodaysSeason(date);

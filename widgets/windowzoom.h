@@ -12,10 +12,9 @@ class QWidget;
 
 // A window at a zoom: every position, size and font of its layout scaled by
 // it, so that the window grows as a whole and stays sharp; type to the whole
-// pixel at or below its share. The layout the
-// window's code builds is the layout at 100 %; code that moves a control
-// afterwards gives its new place at 100 % through setGeometry(), so that
-// the next zoom keeps it.
+// pixel at or below its share. The layout the window's code builds is the
+// layout at 100 %; code that moves a control afterwards gives its new place
+// at 100 % through setGeometry(), so that the next zoom keeps it.
 class WindowZoom : public QObject
 {
     Q_OBJECT
