@@ -1,6 +1,7 @@
 #include "applicationsetup.h"
 
 #include "widgets/prerendered.h"
+#include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ void setUpApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Beadmere"));
     QApplication::setOrganizationName(QStringLiteral("Beadmere"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.beadmere.Beadmere"));
+    QApplication::setStyle(new ProgramStyle);
     // Every window shows the application's icon.
     app.setWindowIcon(Prerendered::programIcon());
     // Message boxes and the input box of Modules > Open in the face of the windows.

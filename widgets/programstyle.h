@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The style the windows would have anyway, but for the menu bar's overflow
+// button: Qt's common style reads its icon from PNG files, and reading any
+// image file by name makes Qt load every image format plugin it has to ask
+// whether it claims the file. This draws the same chevrons in code instead.
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ProgramStyle();
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
