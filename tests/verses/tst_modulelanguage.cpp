@@ -41,6 +41,11 @@ void TestModuleLanguage::sourceLine_data()
     QTest::newRow("code Qt does not know, then one it does")
         << "Source: (qqqABC), after (deuLUT1912)." << QLocale::German;
     QTest::newRow("first known code wins") << "(spaRV1909eb) from (engWEB2015eb)" << QLocale::Spanish;
+    QTest::newRow("unclosed, then a code") << "(spaRV1909eb (engWEB2015eb)" << QLocale::English;
+    QTest::newRow("cut off at the end") << "Source: (spaRV1909eb" << QLocale::AnyLanguage;
+    QTest::newRow("three letters at the end") << "Source: (spa" << QLocale::AnyLanguage;
+    QTest::newRow("a space inside") << "(spa RV1909eb)" << QLocale::AnyLanguage;
+    QTest::newRow("nested brackets") << "((latvulgate))" << QLocale::Latin;
 }
 
 void TestModuleLanguage::sourceLine()
