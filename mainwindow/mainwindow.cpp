@@ -172,6 +172,7 @@ void MainWindow::resume(const SavedPlace &place)
         m_sequencer.advanceStep();
     m_menu->back->setEnabled(m_sequencer.canStepBack());
     describePlaceForScreenReaders();
+    prepareComingPicture();
 }
 
 SavedPlace MainWindow::placeToSave() const
@@ -189,15 +190,34 @@ SavedPlace MainWindow::placeToSave() const
 
 void MainWindow::prepareAhead()
 {
-    // The fonts, then one picture at a time while the window waits for its
-    // first press, so that no press waits for a face or a picture.
+    // So that no press waits for a face or a picture: the fonts, then, one
+    // at a time while the window waits for its first press, the pictures the
+    // build did not draw at this size. One the build drew needs only
+    // unpacking, done while the decade before it is prayed, so that no more
+    // than the coming one is held besides the one shown.
     for (int decade = 1; decade <= 5; ++decade) {
-        if (const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.place().set, decade))
+        const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.place().set, decade);
+        const auto *picture =
+            mystery ? qobject_cast<PictureWidget *>(m_view->control(mystery->pictureControl)) : nullptr;
+        if (picture && !picture->isPrerendered())
             m_picturesToPrepare << mystery->pictureControl;
     }
     QTimer::singleShot(30, m_view, &RecitationView::prepareFonts);
     if (!m_picturesToPrepare.isEmpty())
         QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
+    prepareComingPicture();
+}
+
+void MainWindow::prepareComingPicture()
+{
+    const Place place = m_sequencer.place();
+    if (place.decade == m_preparedForDecade)
+        return;
+    m_preparedForDecade = place.decade;
+    if (const MysteryInfo *next = Catalogue::mystery(place.set, place.decade + 1)) {
+        m_picturesToPrepare << next->pictureControl;
+        QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
+    }
 }
 
 void MainWindow::prepareNextPicture()
@@ -255,6 +275,7 @@ void MainWindow::advance()
     m_menu->back->setEnabled(true);
     describePlaceForScreenReaders();
     m_readAloud->pressed();
+    prepareComingPicture();
     Q_EMIT placeChanged();
 }
 
@@ -268,6 +289,7 @@ void MainWindow::stepBack()
     m_menu->back->setEnabled(m_sequencer.canStepBack());
     describePlaceForScreenReaders();
     m_readAloud->pressed();
+    prepareComingPicture();
     Q_EMIT placeChanged();
 }
 

@@ -84,6 +84,7 @@ private:
     void reportUnreadableModule(const QString &reason);
     void showModuleMessage(const QString &name, const QString &text);
     void prepareAhead();
+    void prepareComingPicture();
     void prepareNextPicture();
     void connectMenu();
     // Sizes the window at the zoom for an outer height at 100 %.
@@ -101,5 +102,6 @@ private:
     ModuleCommands *m_modules;
     ReadAloud *m_readAloud;
     QStringList m_picturesToPrepare;
+    int m_preparedForDecade = -1;
     bool m_moduleFailureTold = false;
 };

@@ -53,13 +53,14 @@ void PictureWidget::render(QPainter &painter, const QRectF &target) const
         QSvgRenderer(file.readAll()).render(&painter, target);
 }
 
+bool PictureWidget::isPrerendered() const
+{
+    return Prerendered::has(m_resource, (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize());
+}
+
 void PictureWidget::prepare()
 {
-    // A picture drawn at build time is ready at any moment; only an SVG
-    // drawn here is worth drawing ahead.
-    const QSize pixels = (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
-    if (!Prerendered::has(m_resource, pixels))
-        ensureCache();
+    ensureCache();
 }
 
 void PictureWidget::ensureCache()

@@ -21,9 +21,13 @@ public:
     void setBorder(Border border);
     Border border() const { return m_border; }
     QString resource() const { return m_resource; }
-    // Renders the picture ahead of its first showing, so that the press that
-    // shows it does not wait for the SVG.
+    // Whether the build drew the picture at its present size, so that it
+    // needs only unpacking, not drawing from the SVG.
+    bool isPrerendered() const;
+    // Draws or unpacks the picture ahead of its showing, so that the press
+    // that shows it does not wait for it.
     void prepare();
+    bool isPrepared() const { return !m_cache.isNull(); }
 
 Q_SIGNALS:
     void clicked();

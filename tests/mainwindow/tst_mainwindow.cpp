@@ -5,6 +5,7 @@
 #include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
+#include "widgets/picturewidget.h"
 #include "widgets/shapewidget.h"
 #include "widgets/contrast.h"
 #include "widgets/trackercolours.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void stacking_data();
     void stacking();
     void lookAtStart();
+    void comingPictureUnpackedAhead();
     void menuBar_data();
     void menuBar();
     void trackerColoursStandApart_data();
@@ -184,6 +186,45 @@ void TestMainWindow::lookAtStart()
     QCOMPARE(QApplication::focusWidget(), view->control(QStringLiteral("imgGuadalupe")));
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), view->stepButton());
+}
+
+void TestMainWindow::comingPictureUnpackedAhead()
+{
+    const auto owned = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("sorrowful"));
+    MainWindow &window = *owned;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RecitationView *view = window.view();
+    const auto picture = [view](const char *name) {
+        return qobject_cast<PictureWidget *>(view->control(QLatin1String(name)));
+    };
+    const auto press = [view](int times) {
+        for (int i = 0; i < times; ++i)
+            view->stepButton()->click();
+    };
+    // The first mystery's, while the window waits for the first press; the
+    // others not yet, to hold no more than is needed.
+    QTRY_VERIFY(picture("imgAgony")->isPrepared());
+    QVERIFY(!picture("imgScourging")->isPrepared());
+    QVERIFY(!picture("imgCrowning")->isPrepared());
+
+    press(8);
+    QVERIFY(picture("imgAgony")->isVisible());
+    QTRY_VERIFY(picture("imgScourging")->isPrepared());
+    QVERIFY(!picture("imgCrowning")->isPrepared());
+
+    // Shown and then hidden, a picture drawn at build time is let go.
+    press(13);
+    QVERIFY(picture("imgScourging")->isVisible());
+    QVERIFY(!picture("imgAgony")->isPrepared());
+    QTRY_VERIFY(picture("imgCrowning")->isPrepared());
+
+    // Back into the first decade: the second's picture, let go as it hid,
+    // is coming again.
+    window.menuItem(QStringLiteral("mnuBack"))->trigger();
+    QVERIFY(picture("imgAgony")->isVisible());
+    QVERIFY(!picture("imgScourging")->isPrepared());
+    QTRY_VERIFY(picture("imgScourging")->isPrepared());
 }
 
 void TestMainWindow::menuBar_data()
