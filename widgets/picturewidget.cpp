@@ -3,13 +3,11 @@
 #include "palettecolours.h"
 #include "prerendered.h"
 
-#include <QFile>
-
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QHideEvent>
 #include <QResizeEvent>
-#include <QSvgRenderer>
 
 PictureWidget::PictureWidget(const QString &resource, QWidget *parent)
     : QFrame(parent)
@@ -48,9 +46,15 @@ void PictureWidget::paintEvent(QPaintEvent *event)
 
 void PictureWidget::render(QPainter &painter, const QRectF &target) const
 {
-    QFile file(m_resource);
-    if (file.open(QIODevice::ReadOnly))
-        QSvgRenderer(file.readAll()).render(&painter, target);
+    // Through Qt's SVG image plugin, which loads QtSvg only when a picture
+    // must be drawn from its SVG, at a size the build did not draw. Named
+    // outright, so that no other image plugin is loaded to be asked.
+    QImageReader reader(m_resource, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(target.size().toSize());
+    const QImage image = reader.read();
+    if (!image.isNull())
+        painter.drawImage(target, image);
 }
 
 bool PictureWidget::isPrerendered() const

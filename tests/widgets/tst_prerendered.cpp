@@ -8,6 +8,7 @@
 #include "widgets/picturewidget.h"
 #include "widgets/preferences.h"
 #include "widgets/prerendered.h"
+#include "loadedlibraries.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void otherSizesComeFromTheSvg();
     void zoomedPicturesAreSharp_data();
     void zoomedPicturesAreSharp();
+    void drawingAnSvgLoadsOnlyItsPlugin();
     void programIconHasTheOfferedSizes();
 };
 
@@ -162,6 +164,20 @@ void TestPrerendered::zoomedPicturesAreSharp()
     QVERIFY2(largestDifference(drawn.convertToFormat(QImage::Format_ARGB32),
                                expected.convertToFormat(QImage::Format_ARGB32)) <= 2,
              qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+}
+
+void TestPrerendered::drawingAnSvgLoadsOnlyItsPlugin()
+{
+    PictureWidget picture(QStringLiteral(":/pictures/nativity.svg"));
+    picture.resize(57, 83);
+    QVERIFY(!picture.isPrerendered());
+    picture.prepare();
+    QVERIFY(picture.isPrepared());
+    bool ok = false;
+    const QSet<QString> loaded = loadedImagePlugins(&ok);
+    if (!ok)
+        QSKIP("no /proc here to see what is loaded");
+    QCOMPARE(loaded, QSet<QString>{QStringLiteral("libqsvg.so")});
 }
 
 void TestPrerendered::programIconHasTheOfferedSizes()

@@ -1,7 +1,7 @@
+#include "loadedlibraries.h"
 #include "widgets/programstyle.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -26,17 +26,15 @@ void TestProgramStyle::initTestCase()
 
 void TestProgramStyle::menuBarLoadsNoImagePlugin()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        QSKIP("no /proc here to see what is loaded");
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // Read until a line comes back empty: /proc files have no size, so
-    // atEnd() is true from the start.
-    for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine())
-        QVERIFY2(!line.contains("/imageformats/"), line.constData());
+    bool ok = false;
+    const QSet<QString> loaded = loadedImagePlugins(&ok);
+    if (!ok)
+        QSKIP("no /proc here to see what is loaded");
+    QVERIFY2(loaded.isEmpty(), qPrintable(QStringList(loaded.values()).join(u' ')));
 }
 
 void TestProgramStyle::chevronsDrawn_data()
