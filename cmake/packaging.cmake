@@ -22,9 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the window system
-# plugins, libcups (opened with the first print), FreeSans, the face of the
-# windows, and Liberation Sans, which stands in for the Arial of the printouts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf, fonts-liberation, libcups2")
+# plugins, Qt's SVG image plugin (pictures at a zoom the build did not draw),
+# libcups (opened with the first print), FreeSans, the face of the windows,
+# and Liberation Sans, which stands in for the Arial of the printouts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-freefont-ttf, fonts-liberation, libcups2")
 # Read Aloud speaks through speech-dispatcher and espeak-ng, which have the
 # English, Latin and Spanish voices; without them the menu items say why.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
