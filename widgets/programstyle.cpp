@@ -41,6 +41,7 @@ public:
         painter->restore();
     }
 
+    // QIconEngine's own paints over a pixmap it leaves unfilled.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         QPixmap pixmap(size);
