@@ -124,7 +124,7 @@ Sequencer::StepResult Sequencer::advanceStep()
     // Back puts back what the press gave the display, rather than replaying
     // the presses before: what comes back is what was shown, whatever
     // language, view or module changed since.
-    m_history.append({m_record, m_shown.prayer, m_shown.verse, {}, {}, {}});
+    m_history.append({m_record, {}, {}, {}});
     m_inPress = true;
     const auto pressEnds = qScopeGuard([this] { m_inPress = false; });
     setCaption(QStringLiteral("Command1"), tr("&Amen"));
@@ -168,12 +168,20 @@ bool Sequencer::stepBack()
                   [this](const QString &control, bool visible) { m_display.setVisible(control, visible); });
     putBack<bool>(undo.lit, m_shown.lit,
                   [this](const QString &control, bool lit) { m_display.setLit(control, lit); });
-    m_shown.prayer = undo.prayer;
-    m_shown.verse = undo.verse;
     undo.record.language = m_record.language;
     undo.record.prayers = m_record.prayers;
     m_record = undo.record;
     return true;
+}
+
+QString Sequencer::shownPrayer() const
+{
+    return m_shown.captions.value(QStringLiteral("lblprayer"));
+}
+
+QString Sequencer::shownVerse() const
+{
+    return m_shown.captions.value(QStringLiteral("lblExtra"));
 }
 
 Place Sequencer::placeAfter(MysterySet set, int presses)
@@ -288,10 +296,6 @@ void Sequencer::showPrayer(PrayerSlot slot, bool withName)
 
 void Sequencer::setCaption(const QString &control, const QString &caption)
 {
-    if (control == QLatin1String("lblprayer"))
-        m_shown.prayer = caption;
-    else if (control == QLatin1String("lblExtra"))
-        m_shown.verse = caption;
     if (m_inPress)
         remember(m_history.last().captions, m_shown.captions, control);
     m_shown.captions.insert(control, caption);

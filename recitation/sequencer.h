@@ -49,8 +49,8 @@ public:
     static Place placeAfter(MysterySet set, int presses);
     const PrayerTexts &prayers() const { return m_record.prayers; }
     // What the prayer and the verse labels show now.
-    QString shownPrayer() const { return m_shown.prayer; }
-    QString shownVerse() const { return m_shown.verse; }
+    QString shownPrayer() const;
+    QString shownVerse() const;
 
 private:
     // The recitation record. Its counters are 16 bits wide and count as the
@@ -75,8 +75,6 @@ private:
         QHash<QString, QString> captions;
         QHash<QString, bool> visible;
         QHash<QString, bool> lit;
-        QString prayer;
-        QString verse;
     };
     // What one press changed, for Back to put back: the record before it,
     // and each property's value before the press first wrote it (none where
@@ -86,8 +84,6 @@ private:
     struct Undo
     {
         Record record;
-        QString prayer;
-        QString verse;
         Before<QString> captions;
         Before<bool> visible;
         Before<bool> lit;
