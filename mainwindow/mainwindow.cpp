@@ -49,6 +49,7 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     , m_options(new OptionsCommands(m_sequencer, *m_view, *m_menu, this))
     , m_modules(new ModuleCommands(m_switcher, m_menu->defaultModule, this))
     , m_readAloud(new ReadAloud(m_sequencer, *m_verses, *m_menu, speaker, pause, this))
+    , m_comingPicture(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
@@ -60,6 +61,9 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     fitToClient(ClientTwips.height() + ViewCommands::NominalDecorationTwips);
     Placement::place(this, m_zoom->scaled(Twips::point(ClientTwips.left(), ClientTwips.top())));
 
+    m_comingPicture->setSingleShot(true);
+    m_comingPicture->setInterval(50);
+    connect(m_comingPicture, &QTimer::timeout, this, &MainWindow::prepareComingPicture);
     connect(m_view->stepButton(), &QPushButton::clicked, this, &MainWindow::step);
     connect(m_readAloud, &ReadAloud::stepDue, this, &MainWindow::advance);
     connect(m_verses.get(), &VerseModule::readFailed, this, [this](const QString &reason) {
@@ -170,9 +174,7 @@ void MainWindow::resume(const SavedPlace &place)
     // have, and Back can go back through them.
     while (m_sequencer.place().presses < qMin(place.presses, 74))
         m_sequencer.advanceStep();
-    m_menu->back->setEnabled(m_sequencer.canStepBack());
-    describePlaceForScreenReaders();
-    prepareComingPicture();
+    showMovedPlace();
 }
 
 SavedPlace MainWindow::placeToSave() const
@@ -205,18 +207,17 @@ void MainWindow::prepareAhead()
     QTimer::singleShot(30, m_view, &RecitationView::prepareFonts);
     if (!m_picturesToPrepare.isEmpty())
         QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
-    prepareComingPicture();
+    m_comingPicture->start();
 }
 
 void MainWindow::prepareComingPicture()
 {
+    // The next decade's, from wherever the place is now; one already
+    // unpacked is left as it is.
     const Place place = m_sequencer.place();
-    if (place.decade == m_preparedForDecade)
-        return;
-    m_preparedForDecade = place.decade;
     if (const MysteryInfo *next = Catalogue::mystery(place.set, place.decade + 1)) {
-        m_picturesToPrepare << next->pictureControl;
-        QTimer::singleShot(50, this, &MainWindow::prepareNextPicture);
+        if (auto *picture = qobject_cast<PictureWidget *>(m_view->control(next->pictureControl)))
+            picture->prepare();
     }
 }
 
@@ -272,10 +273,8 @@ void MainWindow::advance()
         Q_EMIT endRequested();
         return;
     }
-    m_menu->back->setEnabled(true);
-    describePlaceForScreenReaders();
+    showMovedPlace();
     m_readAloud->pressed();
-    prepareComingPicture();
     Q_EMIT placeChanged();
 }
 
@@ -286,11 +285,18 @@ void MainWindow::stepBack()
     if (m_switcher.reopenAtPlace() == ModuleSwitcher::Outcome::Failed)
         reportUnreadableModule(m_switcher.error());
     m_views->showStartPictureAsView();
+    showMovedPlace();
+    m_readAloud->pressed();
+    Q_EMIT placeChanged();
+}
+
+void MainWindow::showMovedPlace()
+{
     m_menu->back->setEnabled(m_sequencer.canStepBack());
     describePlaceForScreenReaders();
-    m_readAloud->pressed();
-    prepareComingPicture();
-    Q_EMIT placeChanged();
+    // Not started again while it runs, so that quick presses do not put it off.
+    if (!m_comingPicture->isActive())
+        m_comingPicture->start();
 }
 
 void MainWindow::describePlaceForScreenReaders()

@@ -15,6 +15,7 @@ class PauseTimer;
 class PrintCommands;
 class PrinterSystem;
 class QAction;
+class QTimer;
 class ReadAloud;
 class RecitationView;
 class Speaker;
@@ -79,6 +80,8 @@ private:
     void step();
     void advance();
     void stepBack();
+    // After any move of the place: Back, the screen reader, the coming picture.
+    void showMovedPlace();
     void describePlaceForScreenReaders();
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);
@@ -102,6 +105,7 @@ private:
     ModuleCommands *m_modules;
     ReadAloud *m_readAloud;
     QStringList m_picturesToPrepare;
-    int m_preparedForDecade = -1;
+    // Unpacks the next decade's picture while the decade before it is prayed.
+    QTimer *m_comingPicture;
     bool m_moduleFailureTold = false;
 };

@@ -5,6 +5,7 @@
 #include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
+#include "recitation/placefile.h"
 #include "widgets/picturewidget.h"
 #include "widgets/shapewidget.h"
 #include "widgets/contrast.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void stacking();
     void lookAtStart();
     void comingPictureUnpackedAhead();
+    void comingPictureAfterResuming();
     void menuBar_data();
     void menuBar();
     void trackerColoursStandApart_data();
@@ -225,6 +227,25 @@ void TestMainWindow::comingPictureUnpackedAhead()
     QVERIFY(picture("imgAgony")->isVisible());
     QVERIFY(!picture("imgScourging")->isPrepared());
     QTRY_VERIFY(picture("imgScourging")->isPrepared());
+}
+
+void TestMainWindow::comingPictureAfterResuming()
+{
+    auto window = openMainWindow(m_printers, QDir(m_dir.path()).filePath(QStringLiteral("default.bsm")));
+    SavedPlace place;
+    place.set = MysterySet::Sorrowful;
+    place.presses = 30; // in the second decade
+    window->resume(place);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    RecitationView *view = window->view();
+    const auto picture = [view](const char *name) {
+        return qobject_cast<PictureWidget *>(view->control(QLatin1String(name)));
+    };
+    QVERIFY(picture("imgScourging")->isVisible());
+    QTRY_VERIFY(picture("imgCrowning")->isPrepared());
+    // Only the coming one: not the first decade's, passed on the way.
+    QVERIFY(!picture("imgAgony")->isPrepared());
 }
 
 void TestMainWindow::menuBar_data()
