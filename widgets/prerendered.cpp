@@ -10,29 +10,40 @@ namespace Prerendered {
 
 namespace {
 
+// Where the build put resource drawn at pixels; empty for a resource it
+// draws nothing of.
 QString prerenderedPath(const QString &resource, const QSize &pixels)
 {
+    if (!resource.startsWith(QLatin1String(":/pictures/")) || pixels.isEmpty())
+        return QString();
     return QStringLiteral(":/prerendered/%1-%2x%3.argb32")
         .arg(QFileInfo(resource).completeBaseName())
         .arg(pixels.width())
         .arg(pixels.height());
 }
 
+// Whether ready holds a picture of that many pixels, row after row.
+bool holds(const QResource &ready, const QSize &pixels)
+{
+    return ready.isValid() && ready.uncompressedSize() == qint64(pixels.width()) * 4 * pixels.height();
+}
+
 } // namespace
 
 bool has(const QString &resource, const QSize &pixels)
 {
-    if (!resource.startsWith(QLatin1String(":/pictures/")) || pixels.isEmpty())
-        return false;
-    const QResource ready(prerenderedPath(resource, pixels));
-    return ready.isValid() && ready.uncompressedSize() == qint64(pixels.width()) * 4 * pixels.height();
+    const QString path = prerenderedPath(resource, pixels);
+    return !path.isEmpty() && holds(QResource(path), pixels);
 }
 
 QPixmap picture(const QString &resource, const QSize &pixels)
 {
-    if (!has(resource, pixels))
+    const QString path = prerenderedPath(resource, pixels);
+    if (path.isEmpty())
         return {};
-    const QResource ready(prerenderedPath(resource, pixels));
+    const QResource ready(path);
+    if (!holds(ready, pixels))
+        return {};
     const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
     // Copied row by row: resource data need not be aligned for 32-bit pixels.
     // The start's pictures are stored unpacked and copied straight from the
