@@ -44,44 +44,27 @@ void ModuleCommands::open()
 
 void ModuleCommands::openAnswer(const QString &answer)
 {
-    switch (m_switcher.openAnswer(answer)) {
-    case ModuleSwitcher::Outcome::Switched:
-        m_defaultItem->setEnabled(true);
-        break;
-    case ModuleSwitcher::Outcome::Failed:
+    if (failed(m_switcher.openAnswer(answer), false))
         tellFailure(answer);
-        break;
-    case ModuleSwitcher::Outcome::Refused:
-        break;
-    }
 }
 
 void ModuleCommands::useDefault()
 {
-    switch (m_switcher.useDefault()) {
-    case ModuleSwitcher::Outcome::Switched:
-        m_defaultItem->setEnabled(false);
-        break;
-    case ModuleSwitcher::Outcome::Failed:
+    if (failed(m_switcher.useDefault(), true))
         tellFailure(m_switcher.defaultPath());
-        break;
-    case ModuleSwitcher::Outcome::Refused:
-        break;
-    }
 }
 
 void ModuleCommands::openSaved(const QString &path)
 {
-    switch (m_switcher.openPath(path)) {
-    case ModuleSwitcher::Outcome::Switched:
-        m_defaultItem->setEnabled(true);
-        break;
-    case ModuleSwitcher::Outcome::Failed:
+    if (failed(m_switcher.openPath(path), false))
         QTimer::singleShot(0, this, [this, text = failureText(path)] { showFailure(text); });
-        break;
-    case ModuleSwitcher::Outcome::Refused:
-        break;
-    }
+}
+
+bool ModuleCommands::failed(ModuleSwitcher::Outcome outcome, bool toDefault)
+{
+    if (outcome == ModuleSwitcher::Outcome::Switched)
+        m_defaultItem->setEnabled(!toDefault);
+    return outcome == ModuleSwitcher::Outcome::Failed;
 }
 
 void ModuleCommands::tellFailure(const QString &path)

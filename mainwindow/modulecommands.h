@@ -1,8 +1,9 @@
 #pragma once
 
+#include "recitation/moduleswitcher.h"
+
 #include <QObject>
 
-class ModuleSwitcher;
 class QAction;
 class QWidget;
 
@@ -26,6 +27,9 @@ public:
     void openSaved(const QString &path);
 
 private:
+    // Keeps Default's item up to date after a switch to the default module
+    // or another; true when the switch failed, to be told.
+    bool failed(ModuleSwitcher::Outcome outcome, bool toDefault);
     void tellFailure(const QString &path);
     QString failureText(const QString &path) const;
     void showFailure(const QString &text);
