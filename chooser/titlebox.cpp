@@ -6,7 +6,6 @@
 #include "recitation/liturgicalseason.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
-#include "widgets/placement.h"
 #include "widgets/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
@@ -72,9 +71,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     setObjectName(QStringLiteral("titlebox"));
     setWindowTitle(tr("Beadmere     Version %1").arg(QLatin1String(BEADMERE_VERSION)));
     const bool luminous = Preferences::luminousIncluded();
-    const QRect client = Twips::rect(3975, 2400, 4515, clientHeightTwips(luminous));
-    setFixedSize(m_zoom->scaled(client.size()));
-    Placement::place(this, m_zoom->scaled(client.topLeft()));
+    m_zoom->fixWindow(Twips::rect(3975, 2400, 4515, clientHeightTwips(luminous)));
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.

@@ -1,7 +1,6 @@
 #include "aboutbox.h"
 
 #include "beadmereversion.h"
-#include "widgets/placement.h"
 #include "widgets/preferences.h"
 #include "widgets/picturewidget.h"
 #include "widgets/twips.h"
@@ -39,9 +38,7 @@ AboutBox::AboutBox(QWidget *parent)
     setWindowTitle(tr("About Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
     setModal(true);
     auto *zoom = new WindowZoom(this, Preferences::zoomPercent());
-    const QRect client = Twips::rect(4680, 2790, 3465, 3090);
-    setFixedSize(zoom->scaled(client.size()));
-    Placement::place(this, zoom->scaled(client.topLeft()));
+    zoom->fixWindow(Twips::rect(4680, 2790, 3465, 3090));
     setFont(systemFont(false));
 
     auto *notice = makeLabel(this, "Label3",

@@ -1,5 +1,4 @@
 #include "helpwindow.h"
-#include "widgets/placement.h"
 #include "widgets/preferences.h"
 
 #include "widgets/twips.h"
@@ -37,9 +36,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     setWindowTitle(tr("Beadmere Help"));
     setModal(true);
     auto *zoom = new WindowZoom(this, Preferences::zoomPercent());
-    const QRect client = Twips::rect(3165, 2685, 4950, 3480);
-    setFixedSize(zoom->scaled(client.size()));
-    Placement::place(this, zoom->scaled(client.topLeft()));
+    zoom->fixWindow(Twips::rect(3165, 2685, 4950, 3480));
     setFont(UiFonts::dialog());
 
     auto *title = new QLabel(tr("Beadmere Help"), this);

@@ -1,5 +1,6 @@
 #include "windowzoom.h"
 
+#include "placement.h"
 #include "twips.h"
 
 #include <QWidget>
@@ -112,6 +113,12 @@ void WindowZoom::apply()
         if (place.control->geometry() != target)
             place.control->setGeometry(target);
     }
+}
+
+void WindowZoom::fixWindow(const QRect &designClient)
+{
+    m_window->setFixedSize(scaled(designClient.size()));
+    Placement::place(m_window, scaled(designClient.topLeft()));
 }
 
 void WindowZoom::setGeometry(QWidget *control, const QRect &design)

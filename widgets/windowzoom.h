@@ -41,6 +41,9 @@ public:
     // Changes the zoom and lays the controls out again.
     void setPercent(int percent);
 
+    // A dialog of a fixed size: its client area's size at the zoom, and its
+    // place on the screen scaled too, moved to lie on the screen.
+    void fixWindow(const QRect &designClient);
     // Places a control where the layout puts it at 100 %.
     void setGeometry(QWidget *control, const QRect &design);
     QRect designGeometry(const QWidget *control) const;
