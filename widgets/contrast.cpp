@@ -1,7 +1,5 @@
 #include "contrast.h"
 
-#include <QtMath>
-
 #include <cmath>
 
 namespace {
