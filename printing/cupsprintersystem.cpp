@@ -179,7 +179,7 @@ struct CupsPrinterSystem::Library
     QString lastError() const
     {
         const char *text = lastErrorString();
-        return text && *text ? QString::fromUtf8(text) : tr("the printing system gave no reason");
+        return text && *text ? QString::fromUtf8(text) : QCoreApplication::translate("CupsPrinterSystem", "the printing system gave no reason");
     }
 };
 

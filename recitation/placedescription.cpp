@@ -7,17 +7,20 @@
 
 namespace {
 
-QString tr(const char *text)
+struct PlaceDescription
 {
-    return QCoreApplication::translate("PlaceDescription", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PlaceDescription)
+};
 
 QString prayerWords(const Place &place)
 {
-    QString words = Catalogue::displayName(place.prayer);
+    const QString name = Catalogue::displayName(place.prayer);
     if (place.beads > 0)
-        words += tr(" %1 of %2").arg(place.bead).arg(place.beads);
-    return words;
+        return PlaceDescription::tr("%1 %2 of %3", "a prayer's name, its bead and the beads of its kind")
+            .arg(name)
+            .arg(place.bead)
+            .arg(place.beads);
+    return name;
 }
 
 } // namespace
@@ -26,15 +29,15 @@ QString describePlace(const Place &place)
 {
     switch (place.stage) {
     case Stage::Ready:
-        return tr("Not started");
+        return PlaceDescription::tr("Not started");
     case Stage::Introduction:
-        return tr("Introduction, %1").arg(prayerWords(place));
+        return PlaceDescription::tr("Introduction, %1").arg(prayerWords(place));
     case Stage::Decade:
-        return tr("Decade %1, %2").arg(place.decade).arg(prayerWords(place));
+        return PlaceDescription::tr("Decade %1, %2").arg(place.decade).arg(prayerWords(place));
     case Stage::Closing:
         break;
     }
-    return tr("Closing, %1").arg(prayerWords(place));
+    return PlaceDescription::tr("Closing, %1").arg(prayerWords(place));
 }
 
 QString describeDecade(const Place &place)
@@ -42,18 +45,18 @@ QString describeDecade(const Place &place)
     switch (place.stage) {
     case Stage::Ready:
     case Stage::Introduction:
-        return tr("Introduction");
+        return PlaceDescription::tr("Introduction");
     case Stage::Decade:
-        return tr("Decade %1 of 5").arg(place.decade);
+        return PlaceDescription::tr("Decade %1 of 5").arg(place.decade);
     case Stage::Closing:
         break;
     }
-    return tr("Closing");
+    return PlaceDescription::tr("Closing");
 }
 
 QString describeShownPrayer(const Place &place)
 {
     if (place.stage == Stage::Ready)
         return QString();
-    return tr("%1, %2").arg(Catalogue::displayName(place.prayer), describePlace(place));
+    return PlaceDescription::tr("%1, %2").arg(Catalogue::displayName(place.prayer), describePlace(place));
 }
