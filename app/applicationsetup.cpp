@@ -2,6 +2,8 @@
 #include "applicationsetup.h"
 
 #include "widgets/heldkeyfilter.h"
+#include "widgets/interfacelanguage.h"
+#include "widgets/preferences.h"
 #include "widgets/prerendered.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
@@ -22,4 +24,5 @@ void setUpApplication(QApplication &app)
     // closing before the main window shows must not end it.
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new HeldKeyFilter(&app));
+    InterfaceLanguage::apply(Preferences::interfaceLanguage());
 }

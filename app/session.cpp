@@ -128,7 +128,7 @@ void Session::askToResume(const SavedPlace &place)
 {
     const QString where = describePlace(Sequencer::placeAfter(place.set, place.presses));
     auto *question = new ResumeQuestion(QMessageBox::Question, QStringLiteral("Beadmere"),
-                                 tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption, where),
+                                 tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption(), where),
                                  QMessageBox::Yes | QMessageBox::No);
     m_question = question;
     m_question->setObjectName(QStringLiteral("resumeQuestion"));

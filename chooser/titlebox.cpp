@@ -37,7 +37,7 @@ const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
 
 QString chooserWord(MysterySet set)
 {
-    return Catalogue::mysterySet(set)->chooserWord;
+    return Catalogue::mysterySet(set)->chooserWord();
 }
 
 QString setTag(MysterySet set)
@@ -229,19 +229,24 @@ void TitleBox::markTodaysSeason(const QDate &date)
         option->setFont(font);
         option->setAccessibleDescription(marked ? tr("Today's season") : QString());
         option->setToolTip(marked ? tr("Today's season, worked out from the date") : QString());
-        // Bold needs a little more room than the layout gave the caption.
-        QRect geometry = m_seasonGeometry[qsizetype(i)];
-        if (marked) {
-            QStyleOptionButton style;
-            style.initFrom(option);
-            const int indicator = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
-            const int needed = indicator + QFontMetrics(font).horizontalAdvance(option->text()) + 4;
-            // Measured at the zoom; the room is given at 100 %.
-            const int room = m_zoom->designGeometry(m_frame2).width() - geometry.left() - 2;
-            geometry.setWidth(std::min(std::max(geometry.width(), qCeil(needed / m_zoom->factor())), room));
-        }
-        m_zoom->setGeometry(option, geometry);
+        // Bold, or a translation, may need more room than the layout gave
+        // the caption.
+        m_zoom->setGeometry(option, fitted(option, m_seasonGeometry[qsizetype(i)], m_frame2));
     }
+}
+
+QRect TitleBox::fitted(QRadioButton *option, QRect geometry, QWidget *frame) const
+{
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const int indicator = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+    // Bold needs a little room to spare as well.
+    const int needed =
+        indicator + option->fontMetrics().horizontalAdvance(option->text()) + (option->font().bold() ? 4 : 0);
+    // Measured at the zoom; the room is given at 100 %.
+    const int room = m_zoom->designGeometry(frame).width() - geometry.left() - 2;
+    geometry.setWidth(std::min(std::max(geometry.width(), qCeil(needed / m_zoom->factor())), room));
+    return geometry;
 }
 
 int TitleBox::clientHeightTwips(bool luminous)
@@ -256,7 +261,9 @@ void TitleBox::arrangeDays(bool luminous)
     m_option1->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
     m_option8->setVisible(luminous);
     m_zoom->setGeometry(m_frame1, Twips::rect(30, 2160, 2415, 1830 + extra));
-    m_zoom->setGeometry(m_option2, Twips::rect(135, 1320 + extra, 2055, 375));
+    m_zoom->setGeometry(m_option3, fitted(m_option3, Twips::rect(135, 240, 1815, 375), m_frame1));
+    m_zoom->setGeometry(m_option1, fitted(m_option1, Twips::rect(135, 960, 2055, 375), m_frame1));
+    m_zoom->setGeometry(m_option2, fitted(m_option2, Twips::rect(135, 1320 + extra, 2055, 375), m_frame1));
     m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }

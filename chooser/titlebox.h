@@ -53,6 +53,8 @@ protected:
 
 private:
     // The client area's height in twips, with or without the Luminous row.
+    // geometry (at 100 %), widened within frame when option's caption needs it.
+    QRect fitted(QRadioButton *option, QRect geometry, QWidget *frame) const;
     static int clientHeightTwips(bool luminous);
 
     void load(const QDate &date);

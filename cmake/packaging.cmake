@@ -62,8 +62,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${beadmere_libraries}, libqt6svg6, fonts-freef
 # Read Aloud speaks through Qt's TextToSpeech, speech-dispatcher and
 # espeak-ng, which have the English, Latin and Spanish voices; without them
 # the menu items say why.
+# Qt's own translations give the standard dialogs' buttons in the language
+# of the windows.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/packageprefix.cmake.in ${PROJECT_BINARY_DIR}/packageprefix.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packageprefix.cmake)

@@ -90,7 +90,10 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
         const auto &column = columns[i % 3];
         auto *button = makeButton(this, topic.name, topic.caption,
                                   Twips::rect(column[0], 2520 + kRowStep * (1 + i / 3), column[1], 375));
-        connect(button, &QPushButton::clicked, this, [this, text = topic.text] { m_text->setPlainText(text()); });
+        // The topic's name is also the name a printed copy is saved under.
+        connect(button, &QPushButton::clicked, this, [this, button, text = topic.text] {
+            showTopic(QString(button->text()).remove(QLatin1Char('&')), text());
+        });
         topicButtons << button;
     }
 
@@ -153,7 +156,7 @@ QString HelpWindow::luminousText()
 {
     return tr(
         "You have included the Luminous Mysteries in the first window, so the days follow the custom of "
-        "the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, "
+        "the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, "
         "the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in "
         "is shown in bold; the choice stays yours.");
 }
@@ -189,7 +192,12 @@ QString HelpWindow::languageText()
         "for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is "
         "greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows "
         "the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere "
-        "remembers your choice for an unfinished rosary.");
+        "remembers your choice for an unfinished rosary.")
+        + QStringLiteral("\n\n")
+        + tr("The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or "
+             "Polish. Open the Options menu and point to Interface Language: Follow the System, the first "
+             "choice, uses the language of your computer; or click a language, each shown in its own name. "
+             "The windows change at once, and Beadmere remembers your choice.");
 }
 
 QString HelpWindow::mysteriesText()
@@ -200,7 +208,7 @@ QString HelpWindow::mysteriesText()
         "untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window "
         "offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful "
         "on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days "
-        "follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on "
+        "follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on "
         "Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the "
         "season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and "
         "Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, "

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainmenu.h"
 
+#include "recitation/prayerlanguages.h"
+
+#include "widgets/interfacelanguage.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"
 
@@ -12,79 +15,96 @@
 MainMenu::MainMenu(QMenuBar *bar)
     : QObject(bar)
 {
-    QMenu *file = addMenu(bar, nullptr, "mnuFile", tr("&File"));
-    back = addItem(file, "mnuBack", tr("&Back One Prayer"), false);
+    QMenu *file = addMenu(bar, nullptr, "mnuFile", QT_TR_NOOP("&File"));
+    back = addItem(file, "mnuBack", QT_TR_NOOP("&Back One Prayer"), false);
     back->setShortcut(QKeySequence(Qt::Key_Backspace));
     // A held key must not run back through the rosary.
     back->setAutoRepeat(false);
     file->addSeparator()->setObjectName(QStringLiteral("backSeparator"));
-    printCurrentPrayer = addItem(file, "mnucprayer", tr("Print Current Prayer"));
+    printCurrentPrayer = addItem(file, "mnucprayer", QT_TR_NOOP("Print Current Prayer"));
     // The desktop's own keys, beside the design's: Ctrl+P, Ctrl+Q and F1.
     printCurrentPrayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    printAllPrayers = addItem(file, "mnuaprayers", tr("Print All Prayers"));
-    printCurrentVerse = addItem(file, "mnucverse", tr("Print Current Verse"));
+    printAllPrayers = addItem(file, "mnuaprayers", QT_TR_NOOP("Print All Prayers"));
+    printCurrentVerse = addItem(file, "mnucverse", QT_TR_NOOP("Print Current Verse"));
     file->addSeparator()->setObjectName(QStringLiteral("clr"));
-    exit = addItem(file, "mnuExit", tr("E&xit"));
+    exit = addItem(file, "mnuExit", QT_TR_NOOP("E&xit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *modules = addMenu(bar, nullptr, "mnumod", tr("&Modules"));
-    openModule = addItem(modules, "mnuopen", tr("Open"));
-    defaultModule = addItem(modules, "mnudscript", tr("Default"), false);
+    QMenu *modules = addMenu(bar, nullptr, "mnumod", QT_TR_NOOP("&Modules"));
+    openModule = addItem(modules, "mnuopen", QT_TR_NOOP("Open"));
+    defaultModule = addItem(modules, "mnudscript", QT_TR_NOOP("Default"), false);
 
-    QMenu *window = addMenu(bar, nullptr, "mnuWindow", tr("&Window"));
-    expandedView = addItem(window, "mnuExpanded", tr("&Expanded View"), false);
+    QMenu *window = addMenu(bar, nullptr, "mnuWindow", QT_TR_NOOP("&Window"));
+    expandedView = addItem(window, "mnuExpanded", QT_TR_NOOP("&Expanded View"), false);
     expandedView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    smallView = addItem(window, "mnuSmall", tr("&Small View"));
+    smallView = addItem(window, "mnuSmall", QT_TR_NOOP("&Small View"));
     smallView->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     window->addSeparator();
-    zoomIn = addItem(window, "mnuZoomIn", tr("Zoom &In"));
+    zoomIn = addItem(window, "mnuZoomIn", QT_TR_NOOP("Zoom &In"));
     // Ctrl+= too: on many keyboards + is = with Shift.
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = addItem(window, "mnuZoomOut", tr("Zoom &Out"), false);
+    zoomOut = addItem(window, "mnuZoomOut", QT_TR_NOOP("Zoom &Out"), false);
     zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actualSize = addItem(window, "mnuActualSize", tr("&Actual Size"), false);
+    actualSize = addItem(window, "mnuActualSize", QT_TR_NOOP("&Actual Size"), false);
     actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    options = addMenu(bar, nullptr, "mnuoptions", tr("&Options"));
-    QMenu *language = addMenu(nullptr, options, "mnulanguage", tr("Prayer &Language"));
-    english = addItem(language, "mnuEnglish", tr("&English"), false);
-    latin = addItem(language, "mnuLatin", tr("&Latin"));
-    spanish = addItem(language, "mnuSpanish", tr("&Spanish"));
+    options = addMenu(bar, nullptr, "mnuoptions", QT_TR_NOOP("&Options"));
+    QMenu *language = addMenu(nullptr, options, "mnulanguage", QT_TR_NOOP("Prayer &Language"));
     // A group for its one signal only: the choice shows as the disabled item.
     languages = new QActionGroup(this);
     languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (auto [item, code] : {std::pair{english, PrayerLanguage::English}, std::pair{latin, PrayerLanguage::Latin},
-                              std::pair{spanish, PrayerLanguage::Spanish}}) {
-        item->setData(int(code));
+    for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
+        QAction *item = language->addAction(info.caption());
+        item->setObjectName(info.menuObjectName);
+        item->setEnabled(info.language != PrayerLanguage::English);
+        item->setData(int(info.language));
         languages->addAction(item);
     }
     connect(languages, &QActionGroup::triggered, this,
             [this](QAction *item) { Q_EMIT languageChosen(PrayerLanguage(item->data().toInt())); });
-    QMenu *tracker = addMenu(nullptr, options, "mnudec", tr("&DecadeTracker"));
-    trackerActive = addItem(tracker, "mnuActive", tr("&Active"), false);
-    trackerInactive = addItem(tracker, "mnuInactive", tr("&Inactive"));
+    QMenu *tracker = addMenu(nullptr, options, "mnudec", QT_TR_NOOP("&DecadeTracker"));
+    trackerActive = addItem(tracker, "mnuActive", QT_TR_NOOP("&Active"), false);
+    trackerInactive = addItem(tracker, "mnuInactive", QT_TR_NOOP("&Inactive"));
     options->addSeparator();
-    readAloud = addItem(options, "mnuReadAloud", tr("Read &Aloud"));
+    readAloud = addItem(options, "mnuReadAloud", QT_TR_NOOP("Read &Aloud"));
     readAloud->setCheckable(true);
-    handsFree = addItem(options, "mnuHandsFree", tr("&Hands-Free"), false);
+    handsFree = addItem(options, "mnuHandsFree", QT_TR_NOOP("&Hands-Free"), false);
     handsFree->setCheckable(true);
     // Like the other choices, the rate in use shows as the disabled item.
-    QMenu *rate = addMenu(nullptr, options, "mnuSpeakingRate", tr("Speaking &Rate"));
-    slower = addItem(rate, "mnuSlower", tr("&Slower"));
-    normalRate = addItem(rate, "mnuNormalRate", tr("&Normal"), false);
-    faster = addItem(rate, "mnuFaster", tr("&Faster"));
+    QMenu *rate = addMenu(nullptr, options, "mnuSpeakingRate", QT_TR_NOOP("Speaking &Rate"));
+    slower = addItem(rate, "mnuSlower", QT_TR_NOOP("&Slower"));
+    normalRate = addItem(rate, "mnuNormalRate", QT_TR_NOOP("&Normal"), false);
+    faster = addItem(rate, "mnuFaster", QT_TR_NOOP("&Faster"));
+    options->addSeparator();
+    QMenu *interface = addMenu(nullptr, options, "mnuInterfaceLanguage", QT_TR_NOOP("&Interface Language"));
+    followSystem = addItem(interface, "mnuFollowSystem", QT_TR_NOOP("Follow the System"));
+    interface->addSeparator();
+    interfaceLanguages = new QActionGroup(this);
+    interfaceLanguages->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    interfaceLanguages->addAction(followSystem);
+    followSystem->setData(QString());
+    for (const InterfaceLanguage::Translation &translation : InterfaceLanguage::translations()) {
+        // Each in its own name, which no translation changes.
+        QAction *item = interface->addAction(translation.name);
+        item->setObjectName(QStringLiteral("mnuInterface_%1").arg(translation.code));
+        item->setData(translation.code);
+        interfaceLanguages->addAction(item);
+    }
+    connect(interfaceLanguages, &QActionGroup::triggered, this,
+            [this](QAction *item) { Q_EMIT interfaceLanguageChosen(item->data().toString()); });
     // Why an item is not available shows when the pointer rests on it.
     options->setToolTipsVisible(true);
 
-    QMenu *help = addMenu(bar, nullptr, "mnuHelp", tr("&Help"));
-    instructions = addItem(help, "mnuInstructions", tr("&Instructions"));
+    QMenu *help = addMenu(bar, nullptr, "mnuHelp", QT_TR_NOOP("&Help"));
+    instructions = addItem(help, "mnuInstructions", QT_TR_NOOP("&Instructions"));
     instructions->setShortcut(QKeySequence(Qt::Key_F1));
-    about = addItem(help, "mnuAbout", tr("&About"));
+    about = addItem(help, "mnuAbout", QT_TR_NOOP("&About"));
 }
 
-QMenu *MainMenu::addMenu(QMenuBar *bar, QMenu *parent, const char *name, const QString &caption)
+QMenu *MainMenu::addMenu(QMenuBar *bar, QMenu *parent, const char *name, const char *caption)
 {
-    QMenu *menu = bar ? bar->addMenu(caption) : parent->addMenu(caption);
+    QMenu *menu = bar ? bar->addMenu(tr(caption)) : parent->addMenu(tr(caption));
+    m_captions.append({menu->menuAction(), caption});
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     // A drop-down is a window of its own and takes no font from the bar.
@@ -92,12 +112,29 @@ QMenu *MainMenu::addMenu(QMenuBar *bar, QMenu *parent, const char *name, const Q
     return menu;
 }
 
-QAction *MainMenu::addItem(QMenu *menu, const char *name, const QString &caption, bool enabled)
+QAction *MainMenu::addItem(QMenu *menu, const char *name, const char *caption, bool enabled)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(tr(caption));
+    m_captions.append({action, caption});
     action->setObjectName(QLatin1String(name));
     action->setEnabled(enabled);
     return action;
+}
+
+void MainMenu::retranslate()
+{
+    for (const auto &[action, caption] : std::as_const(m_captions))
+        action->setText(tr(caption));
+    for (QAction *item : languages->actions()) {
+        if (const PrayerLanguageInfo *info = PrayerLanguages::find(PrayerLanguage(item->data().toInt())))
+            item->setText(info->caption());
+    }
+}
+
+void MainMenu::showInterfaceLanguage(const QString &code)
+{
+    for (QAction *item : interfaceLanguages->actions())
+        item->setEnabled(item->data().toString() != code);
 }
 
 void MainMenu::showLanguage(PrayerLanguage language)

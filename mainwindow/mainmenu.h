@@ -3,7 +3,10 @@
 
 #include "recitation/catalogue.h"
 
+#include <QList>
 #include <QObject>
+
+#include <utility>
 
 class QAction;
 class QActionGroup;
@@ -20,8 +23,13 @@ class MainMenu : public QObject
 public:
     explicit MainMenu(QMenuBar *bar);
 
+    // Every caption again, in the interface's language of now.
+    void retranslate();
     // Marks the language of the prayers as the active choice of its group.
     void showLanguage(PrayerLanguage language);
+    // Marks the interface's language (a code, empty for following the
+    // system) as the active choice of its group.
+    void showInterfaceLanguage(const QString &code);
     void showDecadeTracker(bool active);
     void showView(bool expanded);
     // Zoom In stops at the largest step that fits the screen, Zoom Out and
@@ -40,9 +48,6 @@ public:
     QAction *zoomIn = nullptr;
     QAction *zoomOut = nullptr;
     QAction *actualSize = nullptr;
-    QAction *english = nullptr;
-    QAction *latin = nullptr;
-    QAction *spanish = nullptr;
     QAction *trackerActive = nullptr;
     QAction *trackerInactive = nullptr;
     QAction *readAloud = nullptr;
@@ -52,14 +57,22 @@ public:
     QAction *faster = nullptr;
     QAction *instructions = nullptr;
     QAction *about = nullptr;
-    // The three language items; each carries its PrayerLanguage as data.
+    // The language items, one for each prayer language, each carrying its
+    // PrayerLanguage as data.
     QActionGroup *languages = nullptr;
     QMenu *options = nullptr;
+    QAction *followSystem = nullptr;
+    // Follow the System and each translation, carrying its code as data.
+    QActionGroup *interfaceLanguages = nullptr;
 
 Q_SIGNALS:
     void languageChosen(PrayerLanguage language);
+    void interfaceLanguageChosen(const QString &code);
 
 private:
-    QMenu *addMenu(QMenuBar *bar, QMenu *parent, const char *name, const QString &caption);
-    QAction *addItem(QMenu *menu, const char *name, const QString &caption, bool enabled = true);
+    // Captions are given untranslated, to be translated again on a change.
+    QMenu *addMenu(QMenuBar *bar, QMenu *parent, const char *name, const char *caption);
+    QAction *addItem(QMenu *menu, const char *name, const char *caption, bool enabled = true);
+
+    QList<std::pair<QAction *, const char *>> m_captions;
 };

@@ -60,6 +60,7 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
+    m_menu->showInterfaceLanguage(Preferences::interfaceLanguage());
     setFont(UiFonts::dialog());
     // The view, and below it the notice line, which is there only while it
     // has something to tell.
@@ -209,6 +210,7 @@ void MainWindow::connectMenu()
     connect(m_view->smallIcon(), &PictureWidget::clicked, m_views, &ViewCommands::showSmallView);
 
     connect(&menu, &MainMenu::languageChosen, m_options, &OptionsCommands::chooseLanguage);
+    connect(&menu, &MainMenu::interfaceLanguageChosen, m_options, &OptionsCommands::chooseInterfaceLanguage);
     connect(menu.trackerActive, &QAction::triggered, this, [this] { m_options->setDecadeTrackerActive(true); });
     connect(menu.trackerInactive, &QAction::triggered, this, [this] { m_options->setDecadeTrackerActive(false); });
 
@@ -405,10 +407,21 @@ void MainWindow::describePlaceForScreenReaders()
     // focus hears each new prayer through it.
     QString told = place.stage == Stage::Ready ? tr("Begins the rosary") : describeShownPrayer(place);
     if (place.atLastPrayer())
-        told += tr(". The next press ends the rosary and closes Beadmere");
+        told = tr("%1. The next press ends the rosary and closes Beadmere").arg(told);
     if (!m_notice->text().isEmpty())
         told += QStringLiteral(". ") + m_notice->text();
     describe(m_view->stepButton(), told);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
+        m_menu->retranslate();
+        m_sequencer.retranslate();
+        describePlaceForScreenReaders();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

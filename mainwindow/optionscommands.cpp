@@ -4,6 +4,8 @@
 #include "mainmenu.h"
 #include "recitationview.h"
 #include "recitation/sequencer.h"
+#include "widgets/interfacelanguage.h"
+#include "widgets/preferences.h"
 
 OptionsCommands::OptionsCommands(Sequencer &sequencer, RecitationView &view, MainMenu &menu, QObject *parent)
     : QObject(parent)
@@ -17,6 +19,13 @@ void OptionsCommands::chooseLanguage(PrayerLanguage language)
 {
     m_sequencer.setLanguage(language);
     m_menu.showLanguage(language);
+}
+
+void OptionsCommands::chooseInterfaceLanguage(const QString &code)
+{
+    Preferences::setInterfaceLanguage(code);
+    InterfaceLanguage::apply(code);
+    m_menu.showInterfaceLanguage(code);
 }
 
 void OptionsCommands::setDecadeTrackerActive(bool active)

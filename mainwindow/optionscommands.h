@@ -19,6 +19,8 @@ public:
 
     // The text shows at the next press that writes a prayer.
     void chooseLanguage(PrayerLanguage language);
+    // Remembered, and applied at once to every window.
+    void chooseInterfaceLanguage(const QString &code);
     void setDecadeTrackerActive(bool active);
 
 private:

@@ -3,10 +3,12 @@
 
 #include "mainmenu.h"
 #include "pausetimer.h"
+#include "recitation/prayerlanguages.h"
 #include "recitation/sequencer.h"
 #include "speech/speaker.h"
 #include "speech/ttsspeaker.h"
 #include "verses/modulelanguage.h"
+#include "widgets/interfacelanguage.h"
 #include "widgets/preferences.h"
 
 #include <QAction>
@@ -18,15 +20,8 @@ namespace {
 
 QLocale::Language localeLanguage(PrayerLanguage language)
 {
-    switch (language) {
-    case PrayerLanguage::Latin:
-        return QLocale::Latin;
-    case PrayerLanguage::Spanish:
-        return QLocale::Spanish;
-    case PrayerLanguage::English:
-        break;
-    }
-    return QLocale::English;
+    const PrayerLanguageInfo *info = PrayerLanguages::find(language);
+    return info ? info->locale : QLocale::English;
 }
 
 } // namespace
@@ -178,7 +173,7 @@ void ReadAloud::pressed()
     const Place place = m_sequencer.place();
     if (place.stage == Stage::Decade && place.prayer == PrayerSlot::OurFather) {
         if (const MysteryInfo *mystery = Catalogue::mystery(place.set, place.decade))
-            utterances.append({mystery->title, QLocale::English, m_rate});
+            utterances.append({mystery->title(), InterfaceLanguage::current(), m_rate});
     }
     utterances.append({m_sequencer.shownPrayer(), localeLanguage(m_sequencer.shownPrayerLanguage()), m_rate});
     const QString verse = m_sequencer.shownVerse();

@@ -124,8 +124,7 @@ void RecitationView::buildDrawnControls()
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         icon->setCursor(Qt::SizeVerCursor);
 
-    QLabel *caption = addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
-    caption->setText(tr("Current Prayer:"));
+    addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
 
     QLabel *prayerName = addLabel(QStringLiteral("lblprayerid"), Twips::rect(2850, 4770, 2940, 495), this);
     prayerName->setAutoFillBackground(false);
@@ -245,17 +244,28 @@ void RecitationView::describeForScreenReaders()
     // they are buttons and may press them.
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         RecitationAccessibility::markCommandPicture(icon);
-    for (const QString &name : Catalogue::pictureControls()) {
+    for (const QString &name : Catalogue::pictureControls())
         RecitationAccessibility::markPicture(control(name));
-        control(name)->setAccessibleName(Catalogue::titleOfPicture(name));
-    }
     RecitationAccessibility::markPicture(control(QStringLiteral("imgGuadalupe")));
-    control(QStringLiteral("imgGuadalupe"))->setAccessibleName(tr("A picture of Mary"));
     for (QWidget *tracker : {static_cast<QWidget *>(m_decadeFrame), static_cast<QWidget *>(m_introFrame),
                              control(QStringLiteral("Shape1"))})
         RecitationAccessibility::markTracker(tracker);
     RecitationAccessibility::markClientArea(this);
+    retranslate();
 
+    // Enter presses the step button too, without making it the default
+    // button: that would change its look.
+    m_stepButton->installEventFilter(this);
+}
+
+void RecitationView::retranslate()
+{
+    // The captions the recitation writes are the sequencer's to translate.
+    static_cast<QLabel *>(control(QStringLiteral("Label1")))->setText(tr("Current Prayer:"));
+    m_introFrame->setTitle(tr("Decade 0"));
+    for (const QString &name : Catalogue::pictureControls())
+        control(name)->setAccessibleName(Catalogue::titleOfPicture(name));
+    control(QStringLiteral("imgGuadalupe"))->setAccessibleName(tr("A picture of Mary"));
     m_expandedIcon->setAccessibleName(tr("Expanded view"));
     m_expandedIcon->setAccessibleDescription(tr("Makes the window tall again, with the pictures and the scripture verse"));
     m_smallIcon->setAccessibleName(tr("Small view"));
@@ -267,10 +277,13 @@ void RecitationView::describeForScreenReaders()
     m_decadeFrame->setAccessibleName(tr("Bead tracker"));
     m_introFrame->setAccessibleName(tr("Bead tracker"));
     control(QStringLiteral("Shape1"))->setAccessibleName(tr("Decade tracker"));
+}
 
-    // Enter presses the step button too, without making it the default
-    // button: that would change its look.
-    m_stepButton->installEventFilter(this);
+void RecitationView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QList<QWidget *> RecitationView::spokenControls() const

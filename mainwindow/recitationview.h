@@ -45,8 +45,13 @@ public:
     // that first shows one does not wait for its font.
     void prepareFonts() const;
 
+    // The captions and names that are the view's own, in the interface's
+    // language of now.
+    void retranslate();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     template<typename T>

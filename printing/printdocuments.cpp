@@ -3,6 +3,7 @@
 
 #include "printdevice.h"
 #include "textlayout.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,15 @@ bool printTitledText(PrintDevice &device, const QString &title, const QString &t
     headingFont(device);
     printHeading(device, title);
     device.setFontSize(10);
-    printWrapped(device, text);
+    // A help topic of more than one paragraph keeps them apart on paper.
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) {
+            device.endLine();
+            device.endLine();
+        }
+        printWrapped(device, paragraphs.at(i));
+    }
     return device.endDocument();
 }
 
@@ -55,13 +64,21 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
         headingFont(device);
         printHeading(device, Catalogue::displayName(*slot));
         device.setFontSize(10);
-        printWrapped(device, Catalogue::prayerText(PrayerLanguage::English, *slot));
-        device.endLine();
-        device.endLine();
-        printWrapped(device, Catalogue::prayerText(PrayerLanguage::Latin, *slot));
-        device.endLine();
-        device.endLine();
-        printWrapped(device, Catalogue::prayerText(PrayerLanguage::Spanish, *slot));
+        QStringList texts;
+        for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
+            if (info.printedWithEveryPrayer)
+                texts << Catalogue::prayerText(info.language, *slot);
+        }
+        // A prayer shown in another language is printed in it too.
+        if (!texts.contains(loaded.text(*slot)))
+            texts << loaded.text(*slot);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                device.endLine();
+                device.endLine();
+            }
+            printWrapped(device, texts.at(i));
+        }
     }
     device.endLine();
     device.endLine();

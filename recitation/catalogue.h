@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-// The fixed texts of the recitation: the seven prayers in three languages,
+// The fixed texts of the recitation: the seven prayers in each language,
 // their names, and the sets of mysteries.
 
+// The languages of the prayers are a table (prayerlanguages.h); the first
+// three are named because the program starts in English and older saved
+// places know only these.
 enum class PrayerLanguage { English = 1, Latin = 2, Spanish = 3 };
 
 enum class PrayerSlot { HailMary, Creed, OurFather, GloryBe, Fatima, HolyQueen, SignOfCross };
@@ -29,11 +32,15 @@ struct PrayerTexts
     bool operator==(const PrayerTexts &) const = default;
 };
 
+// Titles and captions are translated as they are asked for, so that they
+// follow a change of the interface's language.
 struct MysteryInfo
 {
-    QString title;
+    const char *titleSource;
     // The object name of the picture control that shows it.
     QString pictureControl;
+
+    QString title() const;
 };
 
 struct MysterySetInfo
@@ -41,10 +48,13 @@ struct MysterySetInfo
     MysterySet set;
     // How the chooser hands the set to the main window.
     QString tag;
-    QString frameCaption;
-    QString chooserWord;
+    const char *frameCaptionSource;
+    const char *chooserWordSource;
     // Lines of a verse module before the set's first verse.
     int verseOffset;
+
+    QString frameCaption() const;
+    QString chooserWord() const;
 };
 
 namespace Catalogue {

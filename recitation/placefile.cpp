@@ -2,6 +2,7 @@
 #include "placefile.h"
 
 #include "durablefile.h"
+#include "prayerlanguages.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -23,23 +24,14 @@ const QString kSaved = QStringLiteral("saved");
 
 QString languageWord(PrayerLanguage language)
 {
-    switch (language) {
-    case PrayerLanguage::Latin:
-        return QStringLiteral("latin");
-    case PrayerLanguage::Spanish:
-        return QStringLiteral("spanish");
-    case PrayerLanguage::English:
-        break;
-    }
-    return QStringLiteral("english");
+    const PrayerLanguageInfo *info = PrayerLanguages::find(language);
+    return info ? info->placeWord : PrayerLanguages::all().first().placeWord;
 }
 
 std::optional<PrayerLanguage> languageOfWord(const QString &word)
 {
-    for (PrayerLanguage language : Catalogue::languages()) {
-        if (languageWord(language) == word)
-            return language;
-    }
+    if (const PrayerLanguageInfo *info = PrayerLanguages::findByPlaceWord(word))
+        return info->language;
     return std::nullopt;
 }
 

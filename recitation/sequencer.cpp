@@ -16,6 +16,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("Sequencer", text);
 }
 
+// The controls whose captions are the program's own words, not prayers or
+// verses.
+const QStringList kTranslatedControls = {QStringLiteral("Command1"), QStringLiteral("framedecade"),
+                                         QStringLiteral("Frame2"), QStringLiteral("lblmystery"),
+                                         QStringLiteral("lblprayerid")};
+
 QString beadName(int n)
 {
     return QStringLiteral("shp%1").arg(n);
@@ -76,8 +82,11 @@ Sequencer::Shown Sequencer::lookAtStart()
     // The main window as it is built, for each property the recitation
     // writes after its start, so that Back can reach the start again.
     Shown shown;
-    shown.captions.insert(QStringLiteral("Command1"), tr("&Begin"));
-    shown.captions.insert(QStringLiteral("framedecade"), tr("Decade 0"));
+    shown.captions.insert(QStringLiteral("Command1"), translated([] { return tr("&Begin"); }));
+    shown.captions.insert(QStringLiteral("framedecade"), translated([] { return tr("Decade 0"); }));
+    // Written only when a set is prayed; the sequencer names it even so,
+    // to keep it in the interface's language.
+    shown.captions.insert(QStringLiteral("Frame2"), translated([] { return tr("Current Mystery"); }));
     for (const char *label : {"lblmystery", "lblprayer", "lblprayerid", "lblExtra"})
         shown.captions.insert(QLatin1String(label), QString());
     for (const char *frame : {"imgGuadalupe", "frameintro", "framedecade"})
@@ -98,11 +107,12 @@ Sequencer::Shown Sequencer::lookAtStart()
 void Sequencer::startRecitation(MysterySet set)
 {
     m_record = Record();
+    m_translated.clear();
     m_shown = lookAtStart();
     m_history.clear();
     if (const MysterySetInfo *info = Catalogue::mysterySet(set)) {
         m_record.set = set;
-        setCaption(QStringLiteral("Frame2"), info->frameCaption);
+        setCaption(QStringLiteral("Frame2"), translated([info] { return info->frameCaption(); }));
         m_module.skipLines(info->verseOffset);
     }
     m_record.prayers = Catalogue::prayerTexts(PrayerLanguage::English);
@@ -128,7 +138,7 @@ Sequencer::StepResult Sequencer::advanceStep()
     m_history.append({m_record, {}, {}, {}, m_shown.prayerLanguage, m_shown.verseModule});
     m_inPress = true;
     const auto pressEnds = qScopeGuard([this] { m_inPress = false; });
-    setCaption(QStringLiteral("Command1"), tr("&Amen"));
+    setCaption(QStringLiteral("Command1"), translated([] { return tr("&Amen"); }));
     ++m_record.stepCount;
 
     if (m_record.phase == 5) {
@@ -268,7 +278,7 @@ void Sequencer::announceMystery()
 {
     const qint16 decade = m_record.decade;
     if (const MysteryInfo *mystery = Catalogue::mystery(m_record.set, decade)) {
-        setCaption(QStringLiteral("lblmystery"), mystery->title);
+        setCaption(QStringLiteral("lblmystery"), translated([mystery] { return mystery->title(); }));
         if (decade >= 2)
             setVisible(Catalogue::mystery(m_record.set, decade - 1)->pictureControl, false);
         setVisible(mystery->pictureControl, true);
@@ -277,8 +287,9 @@ void Sequencer::announceMystery()
 
     // The number is written as a non-negative number is converted to text,
     // with a leading blank: "Decade  1".
-    setCaption(QStringLiteral("framedecade"),
-               tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade)));
+    setCaption(QStringLiteral("framedecade"), translated([decade] {
+                   return tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade));
+               }));
 
     if (decade == 1) {
         unlight(QStringLiteral("dec0c"));
@@ -296,7 +307,48 @@ void Sequencer::showPrayer(PrayerSlot slot, bool withName)
     m_shown.prayerLanguage = m_record.language;
     setCaption(QStringLiteral("lblprayer"), m_record.prayers.text(slot));
     if (withName)
-        setCaption(QStringLiteral("lblprayerid"), Catalogue::displayName(slot));
+        setCaption(QStringLiteral("lblprayerid"), translated([slot] { return Catalogue::displayName(slot); }));
+}
+
+QString Sequencer::translated(const std::function<QString()> &make)
+{
+    QString text = make();
+    m_translated.insert(text, make);
+    return text;
+}
+
+void Sequencer::retranslate()
+{
+    // Captions are kept as text, for Back to put back as they were; the
+    // program's own are found by their text in the language they were
+    // written in, and made again in the language of now.
+    QHash<QString, QString> renamed;
+    QHash<QString, std::function<QString()>> translatedNow;
+    for (auto it = m_translated.cbegin(); it != m_translated.cend(); ++it) {
+        const QString text = it.value()();
+        renamed.insert(it.key(), text);
+        translatedNow.insert(text, it.value());
+    }
+    m_translated = translatedNow;
+    const auto rename = [&renamed](const QString &control, QString &caption) {
+        if (!kTranslatedControls.contains(control))
+            return false;
+        const auto found = renamed.constFind(caption);
+        if (found == renamed.cend() || *found == caption)
+            return false;
+        caption = *found;
+        return true;
+    };
+    for (auto it = m_shown.captions.begin(); it != m_shown.captions.end(); ++it) {
+        if (rename(it.key(), it.value()))
+            m_display.setCaption(it.key(), it.value());
+    }
+    for (Undo &undo : m_history) {
+        for (auto &[control, caption] : undo.captions) {
+            if (caption)
+                rename(control, *caption);
+        }
+    }
 }
 
 void Sequencer::setCaption(const QString &control, const QString &caption)

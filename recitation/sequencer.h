@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,9 @@ public:
     void setLanguage(PrayerLanguage language);
     // After a switch of verse module: skips to the same place in the new one.
     void repositionVerses();
+    // After a change of the interface's language: the program's own captions,
+    // shown and kept for Back, in the new language.
+    void retranslate();
 
     Place place() const;
     // Where presses presses of set stand, worked out without a display.
@@ -99,7 +103,9 @@ private:
         QString verseModule;
     };
 
-    static Shown lookAtStart();
+    Shown lookAtStart();
+    // make's text now; retranslate() makes it again.
+    QString translated(const std::function<QString()> &make);
     void actOnBeadStep(qint16 s);
     void announceMystery();
     void showPrayer(PrayerSlot slot, bool withName = true);
@@ -114,6 +120,8 @@ private:
     Shown m_shown;
     // One for each press, the last press's last.
     QList<Undo> m_history;
+    // How to make each caption of the program's own words, by its text.
+    QHash<QString, std::function<QString()>> m_translated;
     // Writes are remembered only while a press runs.
     bool m_inPress = false;
 };

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ struct Utterance
     QLocale::Language language = QLocale::AnyLanguage;
     // From -1 (slowest) to 1 (fastest); 0 is the voice's own pace.
     double rate = 0.0;
+    // Voices known to read the language well, best first.
+    QStringList voices = {};
 
     bool operator==(const Utterance &) const = default;
 };

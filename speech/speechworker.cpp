@@ -53,23 +53,6 @@ private:
     EngineCall &m_call;
 };
 
-// Voices known to read well, best first. espeak-ng, the usual synthesizer
-// of speech-dispatcher, gives no gender or age, and its "+variant" voices
-// only change the timbre.
-QStringList preferredVoices(QLocale::Language language)
-{
-    switch (language) {
-    case QLocale::English:
-        return {QStringLiteral("English (Great Britain)"), QStringLiteral("English (America)")};
-    case QLocale::Spanish:
-        return {QStringLiteral("Spanish (Spain)"), QStringLiteral("Spanish (Latin America)")};
-    case QLocale::Latin:
-        return {QStringLiteral("Latin")};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 bool EngineCall::isStuck() const
@@ -152,6 +135,8 @@ void SpeechWorker::say(quint64 request, const QList<Utterance> &utterances)
     m_request = request;
     m_queue.clear();
     for (const Utterance &utterance : utterances) {
+        if (!utterance.voices.isEmpty() && !m_preferred.contains(int(utterance.language)))
+            m_preferred.insert(int(utterance.language), utterance.voices);
         if (!utterance.text.trimmed().isEmpty())
             m_queue.append(utterance);
     }
@@ -314,7 +299,9 @@ std::optional<QVoice> SpeechWorker::bestVoice(QLocale::Language language)
     // The engine lists only the voices of its current locale, and lists the
     // locales in no fixed order: every voice gets its own score, and equal
     // scores go by name, so that the same voice wins every time.
-    const QStringList preferred = preferredVoices(language);
+    // espeak-ng, the usual synthesizer of speech-dispatcher, gives no
+    // gender or age, and its "+variant" voices only change the timbre.
+    const QStringList preferred = m_preferred.value(int(language));
     const QLocale::Territory home = QLocale(language).territory();
     std::optional<QVoice> best;
     int bestScore = -1;

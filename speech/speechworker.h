@@ -92,4 +92,6 @@ private:
 
     QHash<int, std::optional<QVoice>> m_voices;
     QLocale::Language m_voiceLanguage = QLocale::AnyLanguage;
+    // The voices each language's texts asked for, best first.
+    QHash<int, QStringList> m_preferred;
 };

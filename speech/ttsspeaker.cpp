@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ttsspeaker.h"
 
+#include "recitation/prayerlanguages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -65,8 +67,18 @@ void TtsSpeaker::start()
 
 void TtsSpeaker::say(const QList<Utterance> &utterances)
 {
-    if (SpeechEngine *speech = engine())
-        speech->say(utterances);
+    SpeechEngine *speech = engine();
+    if (!speech)
+        return;
+    // The voices a prayer language prefers read its texts, and any other
+    // text in that language.
+    QList<Utterance> withVoices = utterances;
+    for (Utterance &utterance : withVoices) {
+        const PrayerLanguageInfo *info = PrayerLanguages::findByLocale(utterance.language);
+        if (utterance.voices.isEmpty() && info)
+            utterance.voices = info->voices;
+    }
+    speech->say(withVoices);
 }
 
 void TtsSpeaker::stop()

@@ -12,6 +12,7 @@
 #include "mainwindow/recitationview.h"
 #include "mainwindow/viewcommands.h"
 #include "app/session.h"
+#include "widgets/interfacelanguage.h"
 #include "widgets/preferences.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
@@ -201,5 +202,44 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         ok = save(&about, QDir(outDir).filePath(QStringLiteral("about.png"))) && ok;
     }
+
+    // The windows in Spanish, with the Interface Language menu open.
+    InterfaceLanguage::apply(QStringLiteral("es"));
+    {
+        TitleBox chooser(wednesday);
+        chooser.show();
+        QCoreApplication::processEvents();
+        ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-spanish.png"))) && ok;
+    }
+    {
+        const auto window = mainWindow(printers, moduleDir, QStringLiteral("sorrowful"));
+        window->show();
+        for (int i = 0; i < 25; ++i)
+            window->view()->stepButton()->click();
+        QCoreApplication::processEvents();
+        ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-spanish.png"))) && ok;
+        auto *options = window->findChild<QMenu *>(QStringLiteral("mnuoptions"));
+        auto *interface = window->findChild<QMenu *>(QStringLiteral("mnuInterfaceLanguage"));
+        const QRect title = window->menuBar()->actionGeometry(options->menuAction());
+        options->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+        options->setActiveAction(interface->menuAction());
+        interface->popup(options->mapToGlobal(options->actionGeometry(interface->menuAction()).topRight()));
+        QCoreApplication::processEvents();
+        // The submenu reaches past the window's edge: the picture is wide
+        // enough for both.
+        const QRect submenu(window->mapFromGlobal(interface->pos()), interface->size());
+        QPixmap shot(window->rect().united(submenu).size() * window->devicePixelRatioF());
+        shot.setDevicePixelRatio(window->devicePixelRatioF());
+        shot.fill(Qt::transparent);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, window->grab());
+        painter.drawPixmap(window->mapFromGlobal(options->pos()), options->grab());
+        painter.drawPixmap(submenu.topLeft(), interface->grab());
+        painter.end();
+        interface->hide();
+        options->hide();
+        ok = save(shot, QDir(outDir).filePath(QStringLiteral("main-interface-language.png"))) && ok;
+    }
+    InterfaceLanguage::apply(QStringLiteral("en"));
     return ok ? 0 : 1;
 }

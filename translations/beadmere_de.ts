@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere ist kostenlos!  Geben Sie es gern an alle weiter, die den Rosenkranz beten.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. Die Verse stammen aus der World English Bible und der Reina-Valera 1909 (gemeinfrei); die Bilder wurden für Beadmere gestaltet.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software: GNU GPL 3 oder neuer.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Freudenreiche Geheimnisse</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Freudenreiche</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verkündigung</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Besuch bei Elisabet</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geburt Jesu</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Darstellung im Tempel</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wiederfinden im Tempel</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmerzhafte Geheimnisse</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmerzhafte</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Todesangst am Ölberg</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geißelung</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dornenkrönung</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kreuztragung</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kreuzigung</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Glorreiche Geheimnisse</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Glorreiche</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auferstehung</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Himmelfahrt</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sendung des Heiligen Geistes</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme Mariens in den Himmel</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Krönung Mariens</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtreiche Geheimnisse</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtreiche</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taufe Jesu</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hochzeit zu Kana</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verkündigung des Reiches Gottes</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verklärung</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einsetzung der Eucharistie</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Ave Maria</translation>
+    </message>
+    <message>
+        <source>Apostles&apos; Creed</source>
+        <translation>Glaubensbekenntnis</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Vaterunser</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Ehre sei dem Vater</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Fatima-Gebet</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Salve Regina</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Kreuzzeichen</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere führt einen Menschen durch den Rosenkranz, ein Gebet bei jedem Druck auf eine einzige Schaltfläche.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>es antwortet nicht</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem ist nicht erreichbar (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem antwortet nicht</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem kennt ihn nicht (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>er nimmt keine Aufträge an</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>er ist angehalten</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem hat keinen Grund genannt</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als erlaubt</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Ordner konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oberfläche</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebets&amp;sprache</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lichtreiche, Zeit</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlesen</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rück, Weiter</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers&amp;module</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;drucken</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K, jetzt ist alles klar!</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zur Oberfläche</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum Drucken</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Einstellungen</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Schaltfläche, die Ihre Fragen zum Programm beantwortet.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere hält sein Fenster so einfach wie möglich und zeigt trotzdem vieles auf einmal. Wählen Sie beim Start des Programms den Wochentag und an einem Sonntag die Zeit im Kirchenjahr, und drücken Sie dann auf „OK“. Von da an ist die Schaltfläche „Amen“ der einzige eigentliche Befehl: Jeder Druck führt Sie einen Schritt weiter, der Reihe nach durch jedes Gebet des Rosenkranzes. Die beiden kleinen Symbole oben rechts wechseln zwischen dem kleinen Fenster und dem vollen Fenster, das alle Anzeigen zeigt. Im vollen Fenster nennt das Feld oben, welche Geheimnisse Sie beten und bei welchem Geheimnis Sie gerade sind; darunter steht das Gebet selbst, und darunter steht das Bild des Geheimnisses neben einem Bibelvers. Die Gesätzanzeige zeigt, wo Sie sich im ganzen Rosenkranz befinden, die Beschriftung „Gebet:“ nennt das Gebet, das Sie gerade sprechen, und die Perlenanzeige am unteren Rand des Fensters zeigt Perle für Perle, wie weit Sie im laufenden Gesätz gekommen sind.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>Sie haben im ersten Fenster die lichtreichen Geheimnisse einbezogen; daher folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag und Samstag, die schmerzhaften am Dienstag und Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. An einem Sonntag ist die Zeit im Kirchenjahr, in die das Datum fällt, fett hervorgehoben; die Wahl bleibt Ihnen überlassen.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucken ist neu in Beadmere. Das Menü „Datei“ bietet drei Dinge an, die Sie drucken können. „Aktuelles Gebet drucken“ druckt das gerade angezeigte Gebet in allen drei Sprachen, Englisch, Latein und Spanisch, nacheinander. „Aktuellen Vers drucken“ druckt den gerade angezeigten Bibelvers, in der einen Sprache der Verse, die Sie lesen. „Alle Gebete drucken“ druckt alle Gebete des Rosenkranzes in der Sprache, in der Sie gerade beten. Jeder dieser Befehle geht direkt an Ihren Standarddrucker, ohne Druckdialog; daher ist für sie ein Drucker nötig. Ist keiner eingerichtet, bietet Beadmere an, die Seite als PDF-Datei zu speichern.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wichtigste neue Einstellung ist die Sprache der Gebete: Englisch, Latein oder Spanisch. Ihre Wahl gilt ab dem nächsten Druck auf die Schaltfläche „Amen“; das gerade angezeigte Gebet bleibt bis dahin, wie es ist. Eine weitere Option bestimmt, ob die Gesätzanzeige überhaupt zu sehen ist. Manchen hilft die Anzeige sehr, andere lenkt sie vom Gebet ab; deshalb können Sie sie jederzeit und an jeder Stelle des Rosenkranzes ausblenden oder wieder einblenden.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebete können auf Englisch, Latein oder Spanisch angezeigt werden. Öffnen Sie mit der Maus das Menü „Optionen“, zeigen Sie auf „Gebetssprache“ und klicken Sie auf die gewünschte Sprache. Drücken Sie mit der Tastatur Alt+O, dann S für „Gebetssprache“, dann E für Englisch, L für Latein oder S für Spanisch. Die verwendete Sprache ist im Menü ausgegraut. Das gerade angezeigte Gebet bleibt, wie es ist; der nächste Druck auf die Schaltfläche „Amen“ zeigt das nächste Gebet in der neuen Sprache, und „Vorlesen“ spricht es ebenfalls in dieser Sprache. Beadmere merkt sich Ihre Wahl für einen nicht beendeten Rosenkranz.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>Wenn Beadmere startet, fragt das erste Fenster, welche Geheimnisse Sie beten möchten, und wählt die des heutigen Tages vor. Unter den Tagen steht das Kästchen „Lichtreiche Geheimnisse einbeziehen“: Klicken Sie darauf oder drücken Sie Alt+L, um das Häkchen zu setzen oder zu entfernen. Beadmere merkt es sich von einem Start zum nächsten. Solange es kein Häkchen hat, bietet das Fenster wie bisher drei Reihen an: die freudenreichen Geheimnisse am Montag oder Donnerstag, die schmerzhaften am Dienstag oder Freitag und die glorreichen am Mittwoch oder Samstag. Hat es ein Häkchen, folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag oder Samstag, die schmerzhaften am Dienstag oder Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. Wählen Sie an einem Sonntag die Zeit im Kirchenjahr: „Advent–Fastenzeit“ bringt die freudenreichen Geheimnisse, „Fastenzeit“ die schmerzhaften und „Ostern–Advent“ die glorreichen. Beadmere ermittelt die Zeit aus dem Datum und hebt sie fett hervor, aber die Wahl bleibt Ihnen überlassen. Klicken Sie auf einen Tag oder eine Zeit, oder gehen Sie mit der Tabulatortaste und den Pfeiltasten dorthin, und drücken Sie dann „OK“ oder Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Vorlesen“ spricht jedes Gebet, nachdem Sie auf „Amen“ gedrückt haben, in der Sprache, in der es angezeigt wird, und danach den Vers in der Sprache des Versmoduls. Öffnen Sie mit der Maus das Menü „Optionen“ und klicken Sie auf „Vorlesen“; drücken Sie mit der Tastatur Alt+O und dann V. Wiederholen Sie dies, um es auszuschalten. „Automatisch weiter“ direkt darunter (Alt+O und dann A) braucht „Vorlesen“: Etwa eine Sekunde, nachdem ein Gebet und sein Vers vorgelesen wurden, kommt das nächste Gebet von selbst, durch den ganzen Rosenkranz, und beim letzten Gebet hört es auf. Jeder Druck, jede Taste, jeder Klick und jedes Menü hält es an, bis Sie es wieder wählen. Hat der Computer keine Sprachausgabe, sind beide Punkte ausgegraut; lassen Sie den Mauszeiger darauf ruhen, um den Grund zu sehen. „Sprechtempo“ darunter (Alt+O, dann T) liest langsamer, normal oder schneller. Beadmere merkt sich, ob „Vorlesen“ eingeschaltet ist, und das Tempo.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zoom vergrößert das ganze Fenster mit Text, Schaltflächen und Bildern, für Augen, denen die Schrift zu klein ist. Öffnen Sie das Menü „Fenster“ und klicken Sie auf „Vergrößern“, „Verkleinern“ oder „Originalgröße“, oder verwenden Sie die Tasten: Strg und + (oder Strg und =) vergrößert, Strg und - verkleinert, und Strg und 0 kehrt zur üblichen Größe zurück. Mit der Tastatur öffnet Alt+F das Menü, und dann wählt G, V oder O. Jeder Schritt fügt ein Viertel hinzu, bis zur doppelten üblichen Größe. Beadmere merkt sich den Zoom, sodass auch das erste Fenster, diese Hilfe und das Fenster „Über Beadmere“ in dieser Größe erscheinen.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie einmal zu oft auf „Amen“ gedrückt haben, gehen Sie ein Gebet zurück: Öffnen Sie das Menü „Datei“ und klicken Sie auf „Ein Gebet zurück“, oder drücken Sie die Rücktaste (über die Menüs: Alt+D und dann Z). Das Fenster zeigt das vorige Gebet genau so, wie es war, mit seinem Bild, seinem Vers und beiden Anzeigen, und Sie können Gebet für Gebet bis zum Anfang zurückgehen. Beadmere merkt sich Ihre Stelle nach jedem Druck. Wenn Sie es schließen, bevor der Rosenkranz beendet ist, fragt es beim nächsten Start innerhalb eines Tages, ob Sie dort weiterbeten möchten, wo Sie aufgehört haben. Klicken Sie auf „Ja“ oder drücken Sie die Eingabetaste, um mit derselben Sprache, Ansicht und denselben Versen weiterzubeten; klicken Sie auf „Nein“ oder drücken Sie Esc, um mit dem ersten Fenster neu zu beginnen. Wird die Frage mit ihrem Schließfeld geschlossen, endet Beadmere und behält Ihre Stelle für das nächste Mal. Beadmere ist immer nur einmal geöffnet: Wird es erneut gestartet, kommt sein Fenster in den Vordergrund.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit jedem Druck kommt ein Bibelvers, gelesen aus einem Versmodul: einer einfachen Textdatei, deren Name auf bsm endet. Beadmere bringt die World English Bible und, auf Spanisch, die Reina-Valera 1909 mit. Um aus einem anderen Modul zu lesen, öffnen Sie das Menü „Module“ und klicken Sie auf „Öffnen“, oder drücken Sie Alt+M und dann die Eingabetaste, und geben Sie den Pfad der Datei ein. Die Verse gehen an derselben Stelle des Rosenkranzes weiter. „Module“ und dann „Standard“ (Alt+M, Pfeil nach unten und Eingabetaste) kehrt zu dem Modul zurück, das Beadmere mitbringt. Eine Datei, die sich nicht öffnen lässt, wird in einer Meldung genannt, und die Verse kommen weiter aus dem bisherigen Modul.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>Menüs, Fenster und Hilfe können auf Englisch, Spanisch, Portugiesisch, Französisch, Italienisch, Deutsch oder Polnisch sein. Öffnen Sie das Menü Optionen und zeigen Sie auf Sprache der Oberfläche: Wie das System, der erste Eintrag, verwendet die Sprache Ihres Computers; oder klicken Sie auf eine Sprache, jede mit ihrem eigenen Namen. Die Fenster wechseln sofort, und Beadmere merkt sich Ihre Wahl.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gebet &amp;zurück</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Gebet drucken</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gebete drucken</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Vers drucken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Module</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erweiterte Ansicht</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleine Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verkleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebets&amp;sprache</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gesätzanzeige</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktiv</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inaktiv</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlesen</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch weiter</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprech&amp;tempo</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsamer</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schneller</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Beadmere</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Sprache der &amp;Oberfläche</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Wie das System</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebete werden ohne Verse angezeigt.</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Versmodul „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebete gehen ohne Verse daraus weiter.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt den Rosenkranz</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. Der nächste Druck beendet den Rosenkranz und schließt Beadmere</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Versmodul öffnen</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Pfad zum Versmodul auf der Festplatte ein.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verse kommen weiter aus dem bisherigen Modul.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden weiterhin keine Verse angezeigt.</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht begonnen</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnung, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätz %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnung</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätz %1 von 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>&amp;Latein</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spanisch</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebet</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gebete</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla!</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird gerade kein Vers angezeigt</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibelvers</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucksystem konnte keinen Standarddrucker angeben: %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 kann den Auftrag nicht annehmen: %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Druck konnte kein Platz geschaffen werden: %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck für den Drucker %1 konnte nicht erstellt werden: %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde kein Druckauftrag angelegt</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Standarddrucker eingerichtet, daher kann Beadmere dies nicht drucken.
+
+Möchten Sie es stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibelvers</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>eine neue Seite konnte nicht begonnen werden</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe ist ausgefallen: %1. „Vorlesen“ ist ausgeschaltet; wählen Sie es im Menü „Optionen“ erneut, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachausgabe ist nicht verfügbar: %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spricht jedes Gebet nach dem Drücken, danach seinen Vers.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Automatisch weiter“ braucht „Vorlesen“.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht kurz nach dem Vorlesen zum nächsten Gebet weiter; jede Taste, jeder Klick und jedes Menü hält es an.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebet:</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätz 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginnen</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Geheimnis</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild der Gottesmutter</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Ansicht</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Fenster wieder hoch, mit den Bildern und dem Bibelvers</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Ansicht</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Fenster niedrig, nur mit dem Gebet und den Anzeigen</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebet</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Geheimnis</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibelvers</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Perlenanzeige</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätzanzeige</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beginnen</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätz 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amen</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesätz %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Aktuelles Geheimnis</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: bei %2 weiterbeten?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere ist bereits geöffnet. Sein Fenster wurde in den Vordergrund geholt.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere ist bereits geöffnet, aber sein Fenster reagiert nicht.
+
+Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stelle im Rosenkranz konnte nicht gespeichert werden (%1). Die Gebete gehen weiter; wenn Beadmere geschlossen wird, geht die Stelle verloren.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden (%1). Sie gelten, bis Beadmere geschlossen wird.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachserver antwortet nicht</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachserver wurde beendet</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprachausgabe hat keinen Grund genannt</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachserver nimmt Texte an, spricht sie aber nicht; vielleicht funktioniert das Audiogerät nicht</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Version %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Tag wählen</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag, Donnerstag</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag, Freitag</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch, Samstag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit im Kirchenjahr</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Advent–Fastenzeit</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fastenzeit</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostern–Advent</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lichtreiche Geheimnisse einbeziehen</translation>
     </message>
     <message>
         <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Geheimnisse:</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirchenjahr wählen</translation>
     </message>
     <message>
         <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Zeit im Kirchenjahr</translation>
     </message>
     <message>
         <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Zeit im Kirchenjahr, aus dem Datum ermittelt</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag, Samstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Sprachausgabe installiert</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachserver antwortet immer noch nicht</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sprachserver antwortet nicht</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sprachmodul konnte nicht geladen werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1 groß, mehr als ein Versmodul sein darf (höchstens %2)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu lesen</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>es konnte nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Beadmere es gratuito!  Compártalo con cualquier persona que rece el rosario.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. Los versículos proceden de la World English Bible y de la Reina-Valera 1909 (de dominio público); las imágenes se hicieron para Beadmere.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre: GNU GPL 3 o posterior.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterios Gozosos</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gozosos</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Anunciación</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Visitación</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>El Nacimiento de Jesús</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Presentación en el Templo</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>El Niño perdido y hallado en el Templo</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterios Dolorosos</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolorosos</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>La Oración en el Huerto</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>La Flagelación</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>La Coronación de espinas</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesús con la Cruz a cuestas</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Crucifixión y muerte de Jesús</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterios Gloriosos</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Gloriosos</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>La Resurrección del Señor</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>La Ascensión del Señor</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>La Venida del Espíritu Santo</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>La Asunción de María</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>La Coronación de María</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterios Luminosos</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosos</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>El Bautismo de Jesús</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>Las Bodas de Caná</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>El Anuncio del Reino de Dios</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>La Transfiguración</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>La Institución de la Eucaristía</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Avemaría</translation>
+    </message>
+    <message>
+        <source>Apostles' Creed</source>
+        <translation>Credo</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padrenuestro</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloria</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Oración de Fátima</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Salve</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Señal de la Cruz</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere guía a una persona a lo largo del rosario, una oración con cada pulsación de un único botón.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no responde</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar el sistema de impresión</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede contactar con el sistema de impresión (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no responde</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no la conoce (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>no acepta trabajos</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>está detenida</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de impresión no dio ningún motivo</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>es más grande de lo permitido</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear su carpeta</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Beadmere</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interfaz</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;dioma</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;minosos, tiempo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer en voz alta</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver, &amp;continuar</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versículos</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar, ¡ya lo entiendo todo!</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre la interfaz</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre la impresión</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sobre las preferencias</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón que responda a sus preguntas sobre el programa.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere mantiene su ventana tan sencilla como puede, sin dejar de mostrar mucho a la vez. Cuando se inicia el programa, elija el día de la semana y, en domingo, el tiempo del año litúrgico; luego pulse Aceptar. A partir de ahí, el botón Amén es la única orden de verdad: cada pulsación le lleva un paso más allá, por todas las oraciones del rosario, una tras otra. Los dos iconos pequeños de arriba a la derecha alternan entre la ventana compacta y la ventana ampliada, que muestra todos los elementos. En la ventana ampliada, el recuadro de arriba indica el grupo de misterios y el misterio que está rezando, la oración aparece debajo, y más abajo la imagen del misterio está junto a un versículo de la Escritura. El indicador de decenas muestra en qué punto del rosario se encuentra, la etiqueta Oración actual nombra la oración que está rezando, y el indicador de cuentas, en la parte inferior de la ventana, muestra, cuenta a cuenta, cuánto ha avanzado en la decena actual.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>Ha incluido los Misterios Luminosos en la primera ventana, así que los días siguen la costumbre de los cuatro grupos: los Misterios Gozosos el lunes y el sábado, los Dolorosos el martes y el viernes, los Gloriosos el miércoles y los Luminosos el jueves. En domingo, el tiempo litúrgico en que cae la fecha aparece en negrita; la elección sigue siendo suya.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión es una función nueva de Beadmere. El menú Archivo ofrece tres elementos que se pueden imprimir. La orden Imprimir oración actual imprime la oración que se muestra en los tres idiomas, inglés, latín y español, una tras otra. Imprimir versículo actual imprime el versículo de la Escritura que se muestra, en el único idioma de los versículos que está leyendo. Imprimir todas las oraciones imprime todas las oraciones del rosario en el idioma en que está rezando ahora. Cada elemento va directamente a su impresora predeterminada, sin cuadro de diálogo de impresión, así que estas órdenes necesitan una impresora; si no hay ninguna configurada, Beadmere ofrece guardar la página como archivo PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva preferencia más importante es el idioma de las oraciones: inglés, latín o español. Su elección se aplica la próxima vez que pulse el botón Amén, así que la oración que se muestra no cambia hasta entonces. Otra opción decide si el indicador de decenas se ve o no. A algunas personas el indicador les ayuda mucho, mientras que a otras las distrae de su oración, así que puede ocultarlo, o volver a mostrarlo, cuando quiera, en cualquier momento del rosario.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las oraciones pueden mostrarse en inglés, latín o español. Con el ratón, abra el menú Opciones, señale Idioma de las oraciones y haga clic en el idioma que desee. Con el teclado, pulse Alt+O, luego I para Idioma de las oraciones y después I para Inglés, L para Latín o E para Español. El idioma en uso aparece en gris en el menú. La oración que se muestra no cambia; la siguiente pulsación del botón Amén muestra la oración siguiente en el nuevo idioma, y Leer en voz alta también la lee en ese idioma. Beadmere recuerda su elección para un rosario sin terminar.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>Cuando Beadmere se inicia, la primera ventana pregunta qué misterios rezar y selecciona los de hoy. Debajo de los días está la casilla Incluir los Misterios Luminosos: haga clic en ella, o pulse Alt+L, para marcarla o desmarcarla. Beadmere la recuerda de una vez para otra. Mientras no está marcada, la ventana ofrece tres grupos, como siempre: los Misterios Gozosos el lunes o el jueves, los Dolorosos el martes o el viernes y los Gloriosos el miércoles o el sábado. Mientras está marcada, los días siguen la costumbre de los cuatro grupos: los Misterios Gozosos el lunes o el sábado, los Dolorosos el martes o el viernes, los Gloriosos el miércoles y los Luminosos el jueves. En domingo, elija el tiempo del año litúrgico: de Adviento a Cuaresma corresponden los Misterios Gozosos; en Cuaresma, los Dolorosos; y de Pascua a Adviento, los Gloriosos. Beadmere calcula el tiempo a partir de la fecha y lo muestra en negrita, pero la elección sigue siendo suya. Haga clic en un día o en un tiempo, o llegue a él con Tab y las teclas de flecha, y luego pulse Aceptar o Alt+A.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer en voz alta lee cada oración después de que pulse el botón Amén, en el idioma en que se muestra, y luego el versículo, en el idioma del módulo de versículos. Con el ratón, abra el menú Opciones y haga clic en Leer en voz alta; con el teclado, pulse Alt+O y luego L. Haga lo mismo otra vez para desactivarlo. Manos libres, justo debajo (Alt+O y luego M), necesita Leer en voz alta: alrededor de un segundo después de leerse una oración y su versículo, la oración siguiente llega sola, a lo largo de todo el rosario, y se detiene en la última oración. Cualquier pulsación, tecla, clic o menú lo pone en pausa hasta que vuelva a elegirlo. Cuando el ordenador no dispone de voz, ambos elementos aparecen en gris; deje el puntero sobre ellos para ver por qué. Velocidad de voz, debajo de ellos (Alt+O y luego V), ofrece Lenta, Normal o Rápida. Beadmere recuerda si Leer en voz alta está activado, y la velocidad.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>El zoom agranda toda la ventana, con su texto, sus botones y sus imágenes, para quien ve pequeñas las letras. Abra el menú Ventana y haga clic en Aumentar, Disminuir o Tamaño real, o use las teclas: Ctrl y + (o Ctrl y =) aumenta, Ctrl y - disminuye, y Ctrl y 0 vuelve al tamaño habitual. Desde el teclado, el menú se abre con Alt+V, y luego se elige con A, D o R. Cada paso añade una cuarta parte, hasta el doble del tamaño habitual. Beadmere recuerda el zoom, así que la primera ventana, esta ayuda y la ventana Acerca de también se abren con él.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ha pulsado el botón Amén una vez de más, vuelva una oración atrás: abra el menú Archivo y haga clic en Volver una oración, o pulse la tecla Retroceso (desde los menús: Alt+A y luego V). La ventana muestra la oración anterior exactamente como estaba, con su imagen, su versículo y ambos indicadores, y puede volver atrás de oración en oración hasta el principio. Beadmere guarda el punto en que va después de cada pulsación. Si lo cierra antes de terminar el rosario, la próxima vez que se inicie, si no ha pasado un día, le preguntará si desea continuar donde lo dejó. Haga clic en Sí, o pulse Intro, para seguir con el mismo idioma, la misma vista y los mismos versículos; haga clic en No, o pulse Esc, para empezar de nuevo con la primera ventana. Cerrar la pregunta con su botón de cierre termina Beadmere y guarda el punto para la próxima vez. Solo puede haber un Beadmere abierto: si lo inicia de nuevo, su ventana pasa al frente.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje lo indica, y los versículos continúan desde el módulo en uso.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>Los menús, las ventanas y la Ayuda pueden estar en inglés, español, portugués, francés, italiano, alemán o polaco. Abra el menú Opciones y señale Idioma de la interfaz: Según el sistema, la primera opción, usa el idioma de su computadora; o haga clic en un idioma, cada uno escrito con su propio nombre. Las ventanas cambian de inmediato y Beadmere recuerda su elección.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver una oración</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir oración actual</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todas las oraciones</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir versículo actual</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Módulos</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista ampliada</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;compacta</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aumentar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disminuir</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño &amp;real</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma de las oraciones</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de &amp;decenas</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activo</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inactivo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer en voz alta</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manos libres</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad de voz</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Idioma de la int&amp;erfaz</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Según el sistema</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>No se pudo abrir el módulo de versículos «%1»: %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las oraciones se mostrarán sin versículos.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <translation>No se pudo leer el módulo de versículos «%1»: %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las oraciones continúan sin versículos de ese módulo.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienza el rosario</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. La próxima pulsación termina el rosario y cierra Beadmere</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir módulo de versículos</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, escriba la ruta en el disco del módulo de versículos.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los versículos continúan desde el módulo en uso.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los versículos siguen desactivados.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>No se pudo abrir el módulo de versículos «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin empezar</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Decena %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusión, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducción</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Decena %1 de 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusión</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <translation>%1 %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglés</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>&amp;Latín</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Español</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oración</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las oraciones</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya!</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún versículo en pantalla</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo bíblico</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de impresión no pudo indicar su impresora predeterminada: %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no puede recibirlo: %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reservar espacio para el documento: %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo prepararlo para la impresora %1: %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se creó ningún trabajo de impresión</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no lo aceptó: %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada, así que Beadmere no puede imprimir esto.
+
+¿Desea guardarlo como archivo PDF?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el documento.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo bíblico</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Beadmere</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo terminar el documento</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el documento</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar una página nueva</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voz se ha detenido: %1. Leer en voz alta está desactivado; vuelva a elegirlo en el menú Opciones para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voz no está disponible: %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee en voz alta cada oración al pulsar el botón, y después su versículo.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo manos libres necesita Leer en voz alta.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa a la oración siguiente un momento después de leer cada una; cualquier tecla, clic o menú lo pone en pausa.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oración actual:</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decena 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterio actual</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de María</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista ampliada</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve a la ventana su altura completa, con las imágenes y el versículo de la Escritura</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista compacta</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la altura de la ventana y deja solo la oración y los indicadores</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oración</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Misterio actual</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo de la Escritura</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de cuentas</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de decenas</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decena 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>Amé&amp;n</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decena %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Misterio actual</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar los %1 donde lo dejó (%2)?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere ya está abierto. Su ventana ha pasado al frente.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere ya está abierto, pero su ventana no responde.
+
+¿Desea abrir otro Beadmere, sin que guarde el punto del rosario en que va?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el punto del rosario en que va (%1). Las oraciones continúan; si se cierra Beadmere, ese punto se perderá.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar sus opciones (%1). Se mantienen hasta que se cierre Beadmere.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de voz no responde</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de voz se ha detenido</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>el motor de voz no dio ningún motivo</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de voz recibe los textos pero no los pronuncia; puede que el dispositivo de sonido no funcione</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Versión %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el día</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes o jueves</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martes o viernes</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles o sábado</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo litúrgico</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Adviento–Cuaresma</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaresma</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pascua a Adviento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir los Misterios &amp;Luminosos</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <source>Today's Mysteries:</source>
+        <translation>Misterios de hoy:</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el tiempo</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season</source>
+        <translation>Tiempo litúrgico de hoy</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season, worked out from the date</source>
+        <translation>Tiempo litúrgico de hoy, calculado a partir de la fecha</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes o sábado</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miércoles</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún motor de síntesis de voz instalado</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de voz sigue sin responder</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de voz no responde</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar el módulo de voz (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería, no un archivo</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa %1, más de lo que puede ocupar un módulo de versículos (%2 como máximo)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay nada que leer</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer</translation>
     </message>
 </context>
 </TS>

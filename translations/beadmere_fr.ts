@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere est gratuit ! Partagez-le avec tous ceux qui prient le chapelet.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. Les versets proviennent de la World English Bible et de la Reina-Valera 1909 (domaine public) ; les images ont été réalisées pour Beadmere.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre : GNU GPL 3 ou ultérieure.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystères joyeux</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Joyeux</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Annonciation</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Visitation</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>La Nativité</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Présentation au Temple</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Recouvrement de Jésus au Temple</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystères douloureux</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Douloureux</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Agonie au jardin des Oliviers</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>La Flagellation</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Couronnement d'épines</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Portement de la Croix</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Crucifixion</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystères glorieux</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Glorieux</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>La Résurrection</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Ascension</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>La Descente du Saint-Esprit</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assomption de Marie</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Couronnement de Marie</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystères lumineux</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumineux</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Baptême de Jésus</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Noces de Cana</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Annonce du Royaume</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>La Transfiguration</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Institution de l'Eucharistie</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Je vous salue Marie</translation>
+    </message>
+    <message>
+        <source>Apostles' Creed</source>
+        <translation>Symbole des Apôtres</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Notre Père</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloire au Père</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Prière de Fatima</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Salve Regina</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Signe de la croix</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere guide une personne tout au long du chapelet, une prière à chaque pression d'un bouton unique.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne répond pas</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d'impression n'a pas pu être chargé</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d'impression est injoignable (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d'impression ne répond pas</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d'impression ne la connaît pas (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>elle n'accepte pas de travaux d'impression</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est arrêtée</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>le système d'impression n'a donné aucune raison</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse la taille permise</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n'a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Beadmere</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interface</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue de prière</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;mineux, temps</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix &amp;haute</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour, reprise</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versets</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprim&amp;er</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K, tout est clair !</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur l'interface</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur l'impression</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les préférences</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton qui répond à vos questions sur le programme.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere garde sa fenêtre aussi simple que possible tout en montrant beaucoup de choses à la fois. Au démarrage du programme, choisissez le jour de la semaine et, le dimanche, le temps de l'année liturgique, puis appuyez sur OK. Ensuite, le bouton Amen est la seule vraie commande : chaque pression vous fait avancer d'une étape, à travers chacune des prières du chapelet, l'une après l'autre. Les deux petites icônes en haut à droite font passer de la fenêtre réduite à la fenêtre complète, qui montre tous les affichages. Dans la fenêtre complète, le cadre du haut indique la série de mystères et le mystère que vous priez, la prière elle-même se trouve en dessous, et plus bas l'image du mystère est placée à côté d'un verset de l'Écriture. Le suivi des dizaines montre où vous en êtes dans l'ensemble du chapelet, l'étiquette « Prière actuelle » nomme la prière que vous dites, et le suivi des grains, en bas de la fenêtre, montre grain par grain où vous en êtes dans la dizaine.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>Vous avez inclus les mystères lumineux dans la première fenêtre ; les jours suivent donc l'usage des quatre séries : les mystères joyeux le lundi et le samedi, les douloureux le mardi et le vendredi, les glorieux le mercredi et les lumineux le jeudi. Le dimanche, le temps liturgique de la date est affiché en gras ; le choix vous appartient.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'impression est une nouveauté de Beadmere. Le menu Fichier propose trois éléments à imprimer. « Imprimer la prière actuelle » imprime la prière affichée dans les trois langues, anglais, latin et espagnol, l'une après l'autre. « Imprimer le verset actuel » imprime le verset de l'Écriture affiché, dans la seule langue des versets que vous lisez. « Imprimer toutes les prières » imprime toutes les prières du chapelet dans la langue dans laquelle vous priez en ce moment. Chaque élément part directement vers votre imprimante par défaut, sans boîte de dialogue d'impression : une imprimante est donc nécessaire pour ces commandes ; si aucune n'est configurée, Beadmere propose d'enregistrer la page en fichier PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle préférence la plus importante est la langue de prière : anglais, latin ou espagnol. Votre choix prend effet la prochaine fois que vous appuyez sur le bouton Amen ; la prière affichée reste donc telle quelle jusque-là. Une autre option décide si le suivi des dizaines est visible ou non. Certaines personnes trouvent le suivi très utile, d'autres trouvent qu'il les distrait de leur prière : vous pouvez donc le masquer, ou l'afficher de nouveau, quand vous le souhaitez, à tout moment du chapelet.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prières peuvent être affichées en anglais, en latin ou en espagnol. Avec la souris, ouvrez le menu Options, placez le pointeur sur Langue de prière et cliquez sur la langue voulue. Au clavier, appuyez sur Alt+O, puis L pour Langue de prière, puis A pour Anglais, L pour Latin ou E pour Espagnol. La langue utilisée est grisée dans le menu. La prière affichée reste telle quelle ; la pression suivante sur le bouton Amen affiche la prière suivante dans la nouvelle langue, et la fonction Lire à voix haute la prononce aussi dans cette langue. Beadmere retient votre choix pour un chapelet non terminé.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>Au démarrage de Beadmere, la première fenêtre demande quels mystères prier et sélectionne ceux du jour. Sous les jours se trouve la case « Inclure les mystères lumineux » : cliquez dessus, ou appuyez sur Alt+L, pour la cocher ou la décocher. Beadmere s'en souvient d'un démarrage à l'autre. Tant qu'elle n'est pas cochée, la fenêtre propose trois séries, comme toujours : les mystères joyeux le lundi ou le jeudi, les douloureux le mardi ou le vendredi et les glorieux le mercredi ou le samedi. Quand elle est cochée, les jours suivent l'usage des quatre séries : les mystères joyeux le lundi ou le samedi, les douloureux le mardi ou le vendredi, les glorieux le mercredi et les lumineux le jeudi. Le dimanche, choisissez le temps de l'année liturgique : « Avent–Carême » donne les mystères joyeux, « Carême » les douloureux et « Pâques–Avent » les glorieux. Beadmere déduit le temps liturgique de la date et l'affiche en gras, mais le choix vous appartient. Cliquez sur un jour ou un temps, ou placez-vous dessus avec Tab et les touches fléchées, puis appuyez sur OK ou Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction Lire à voix haute prononce chaque prière après que vous avez appuyé sur le bouton Amen, dans la langue où elle est affichée, puis le verset, dans la langue du module de versets. Avec la souris, ouvrez le menu Options et cliquez sur Lire à voix haute ; au clavier, appuyez sur Alt+O puis H. Faites de même pour l'arrêter. Le mode Mains libres, juste en dessous (Alt+O puis M), nécessite la fonction Lire à voix haute : environ une seconde après la lecture d'une prière et de son verset, la prière suivante vient d'elle-même, tout au long du chapelet, et le mode s'arrête à la dernière prière. Toute pression, touche, clic ou menu le met en pause jusqu'à ce que vous le choisissiez de nouveau. Si l'ordinateur n'a pas de synthèse vocale, ces deux éléments sont grisés ; laissez le pointeur dessus pour savoir pourquoi. Vitesse de lecture, en dessous (Alt+O, puis V), propose Plus lent, Normal ou Plus rapide. Beadmere retient si la fonction Lire à voix haute est activée, ainsi que la vitesse.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom agrandit toute la fenêtre, avec son texte, ses boutons et ses images, pour les yeux qui trouvent les lettres trop petites. Ouvrez le menu Fenêtre et cliquez sur Zoom avant, Zoom arrière ou Taille réelle, ou utilisez les touches : Ctrl et + (ou Ctrl et =) agrandit, Ctrl et - réduit, et Ctrl et 0 revient à la taille habituelle. Au clavier, le menu s'ouvre avec Alt+N, puis A, Z ou T fait le choix. Chaque étape ajoute un quart, jusqu'au double de la taille habituelle. Beadmere retient le zoom : la première fenêtre, cette aide et la fenêtre À propos s'ouvrent aussi à cette taille.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez appuyé une fois de trop sur le bouton Amen, revenez d'une prière en arrière : ouvrez le menu Fichier et cliquez sur Prière précédente, ou appuyez sur la touche Retour arrière (depuis les menus : Alt+F puis P). La fenêtre affiche la prière précédente exactement comme elle était, avec son image, son verset et les deux suivis, et vous pouvez reculer d'une prière à la fois jusqu'au début. Beadmere garde votre position après chaque pression. Si vous le fermez avant la fin du chapelet, au prochain démarrage dans les vingt-quatre heures il vous demande s'il faut reprendre là où vous en étiez. Cliquez sur Oui, ou appuyez sur Entrée, pour continuer avec la même langue, la même vue et les mêmes versets ; cliquez sur Non, ou appuyez sur Échap, pour recommencer depuis la première fenêtre. Fermer la question avec sa case de fermeture quitte Beadmere et garde votre position pour la prochaine fois. Beadmere ne s'ouvre pas deux fois : le lancer de nouveau ramène sa fenêtre au premier plan.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un verset de l'Écriture accompagne chaque pression ; il est lu dans un module de versets : un simple fichier texte dont le nom se termine par bsm. Beadmere est fourni avec la World English Bible et, en espagnol, la Reina-Valera 1909. Pour lire un autre module, ouvrez le menu Modules et cliquez sur Ouvrir, ou appuyez sur Alt+M puis Entrée, et tapez le chemin du fichier. Les versets reprennent au même endroit du chapelet. Modules puis Par défaut (Alt+M, la touche flèche vers le bas et Entrée) revient au module fourni avec Beadmere. Un fichier qui ne peut pas être ouvert est nommé dans un message, et les versets continuent depuis le module utilisé.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>Les menus, les fenêtres et l'Aide peuvent être en anglais, espagnol, portugais, français, italien, allemand ou polonais. Ouvrez le menu Options et pointez sur Langue de l'interface : Suivre le système, le premier choix, utilise la langue de votre ordinateur ; ou cliquez sur une langue, chacune écrite sous son propre nom. Les fenêtres changent aussitôt, et Beadmere retient votre choix.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prière précédente</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la prière actuelle</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer toutes les prières</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le verset actuel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modules</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue étendue</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue &amp;réduite</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue de prière</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi des &amp;dizaines</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activé</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire à voix &amp;haute</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mains libres</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de lecture</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;lent</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;rapide</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mode d'emploi</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Langue de l'&amp;interface</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Suivre le système</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Le module de versets « %1 » n'a pas pu être ouvert : %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prières seront affichées sans versets.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <translation>Le module de versets « %1 » n'a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prières continuent sans les versets de ce module.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence le chapelet</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. La prochaine pression termine le chapelet et ferme Beadmere</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un module de versets</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le chemin du module de versets sur le disque dur.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versets continuent depuis le module utilisé.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versets restent désactivés.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Le module de versets « %1 » n'a pas pu être ouvert : %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non commencé</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizaine %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizaine %1 sur 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusion</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <translation>%1 %2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Anglais</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>&amp;Latin</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Espagnol</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les prières</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oups !</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun verset n'est affiché</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Verset biblique</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d'impression n'a pas pu indiquer son imprimante par défaut : %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante %1 ne peut pas recevoir le document : %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire de la place pour le document : %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n'a pas pu être préparé pour l'imprimante %1 : %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun travail d'impression n'a été créé</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'imprimante %1 n'a pas accepté le document : %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n'a pas pu être enregistré : %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas d'imprimante par défaut ; Beadmere ne peut donc pas imprimer ce document.
+
+Voulez-vous plutôt l'enregistrer en fichier PDF ?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document n'a pas pu être imprimé.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Verset biblique</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Beadmere</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>le document n'a pas pu être terminé</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>le document n'a pas pu être commencé</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>une nouvelle page n'a pas pu être commencée</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse vocale s'est arrêtée : %1. La fonction Lire à voix haute est désactivée ; choisissez-la de nouveau dans le menu Options pour réessayer.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse vocale n'est pas disponible : %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit chaque prière à voix haute après chaque pression, puis son verset.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode Mains libres nécessite la fonction Lire à voix haute.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à la prière suivante un instant après la lecture de chacune ; toute touche, tout clic ou tout menu met le mode en pause.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière actuelle :</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizaine 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débuter</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystère actuel</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image de Marie</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue étendue</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit de nouveau la fenêtre, avec les images et le verset de l'Écriture</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue réduite</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit la hauteur de la fenêtre, avec seulement la prière et les suivis</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prière</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mystère actuel</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Verset de l'Écriture</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi des grains</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi des dizaines</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débuter</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizaine 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amen</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizaine %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Mystère actuel</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les %1 à cet endroit : %2 ?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere est déjà ouvert. Sa fenêtre a été mise au premier plan.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere est déjà ouvert, mais sa fenêtre ne répond pas.
+
+Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre position dans le chapelet n'a pas pu être enregistrée (%1). Les prières continuent ; si Beadmere est fermé, cette position sera perdue.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos choix n'ont pas pu être enregistrés (%1). Ils restent valables jusqu'à la fermeture de Beadmere.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur vocal ne répond pas</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur vocal s'est arrêté</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>le moteur vocal n'a donné aucune raison</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur vocal reçoit les textes mais ne les prononce pas ; le périphérique audio ne fonctionne peut-être pas</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Version %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le jour</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi ou jeudi</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mardi ou vendredi</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi ou samedi</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeudi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimanche</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps liturgique</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Avent–Carême</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Carême</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pâques–Avent</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les mystères &amp;lumineux</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <source>Today's Mysteries:</source>
+        <translation>Mystères du jour :</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le temps</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season</source>
+        <translation>Temps liturgique du jour</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season, worked out from the date</source>
+        <translation>Temps liturgique du jour, déduit de la date</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundi ou samedi</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercredi</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun moteur de synthèse vocale n'est installé</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur vocal ne répond toujours pas</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur vocal ne répond pas</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le module vocal n'a pas pu être chargé (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c'est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait %1, plus que la taille permise pour un module de versets (%2 au maximum)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à lire</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il n'a pas pu être lu</translation>
     </message>
 </context>
 </TS>

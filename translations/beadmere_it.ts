@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere è gratuito! Lo condivida con chiunque preghi il rosario.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. I versetti provengono dalla World English Bible e dalla Reina-Valera 1909 (di pubblico dominio); le immagini sono state realizzate per Beadmere.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libero: GNU GPL 3 o successiva.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misteri gaudiosi</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaudiosi</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Annunciazione</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Visitazione</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>La Natività</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>La Presentazione al Tempio</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Ritrovamento di Gesù nel Tempio</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misteri dolorosi</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolorosi</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Agonia nell'Orto degli Ulivi</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>La Flagellazione</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>La Coronazione di spine</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>La Salita al Calvario</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>La Crocifissione</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misteri gloriosi</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Gloriosi</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>La Risurrezione</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Ascensione</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>La Discesa dello Spirito Santo</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Assunzione di Maria</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Incoronazione di Maria</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Misteri luminosi</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosi</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Battesimo di Gesù</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Nozze di Cana</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Annuncio del Regno</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>La Trasfigurazione</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>L'Istituzione dell'Eucaristia</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Ave Maria</translation>
+    </message>
+    <message>
+        <source>Apostles' Creed</source>
+        <translation>Simbolo degli Apostoli</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padre nostro</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloria al Padre</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Preghiera di Fatima</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Salve Regina</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Segno della croce</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere accompagna una persona nella preghiera del rosario, una preghiera per ogni pressione di un unico pulsante.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>non risponde</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile caricare il sistema di stampa</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema di stampa non è raggiungibile (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema di stampa non risponde</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema di stampa non la conosce (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>non accetta lavori di stampa</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>è ferma</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema di stampa non ha indicato alcun motivo</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>supera le dimensioni consentite</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile creare la sua cartella</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Beadmere</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interfaccia</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Come stampare</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferenze</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua preghiere</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;minosi, tempo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad &amp;alta voce</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro, &amp;riprendi</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versetti</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K, ora è tutto chiaro!</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida all'interfaccia</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alla stampa</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida alle preferenze</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccia clic sul pulsante che risponde alle Sue domande sul programma.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere mantiene la sua finestra il più semplice possibile, pur mostrando molte cose insieme. All'avvio del programma, scelga il giorno della settimana e, la domenica, il tempo dell'anno liturgico, poi prema OK. Da quel momento il pulsante Amen è l'unico vero comando: ogni pressione La porta un passo avanti, attraverso tutte le preghiere del rosario, una dopo l'altra. Le due piccole icone in alto a destra permettono di passare dalla finestra ridotta a quella completa, che mostra tutti i riquadri. Nella finestra completa il riquadro in alto indica la serie di misteri e il mistero che sta pregando, sotto c'è la preghiera stessa, e più in basso l'immagine del mistero è accanto a un versetto della Scrittura. L'indicatore delle decine mostra a che punto è dell'intero rosario, l'etichetta «Preghiera» indica la preghiera che sta recitando, e l'indicatore dei grani in fondo alla finestra mostra, grano per grano, a che punto è della decina in corso.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>Ha incluso i misteri luminosi nella prima finestra, perciò i giorni seguono l'uso delle quattro serie: i misteri gaudiosi il lunedì e il sabato, i dolorosi il martedì e il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica il tempo liturgico in cui cade la data è mostrato in grassetto; la scelta resta Sua.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa è una novità di Beadmere. Il menu File offre tre voci da stampare. «Stampa preghiera corrente» stampa la preghiera ora visualizzata in tutte e tre le lingue, inglese, latino e spagnolo, una dopo l'altra. «Stampa versetto corrente» stampa il versetto della Scrittura ora visualizzato, nell'unica lingua dei versetti che sta leggendo. «Stampa tutte le preghiere» stampa tutte le preghiere del rosario nella lingua in cui sta pregando ora. Ogni voce va direttamente alla stampante predefinita, senza finestra di stampa, quindi per questi comandi serve una stampante; se non ne è configurata nessuna, Beadmere propone di salvare la pagina come file PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova preferenza più importante è la lingua delle preghiere: inglese, latino o spagnolo. La scelta ha effetto la prossima volta che preme il pulsante Amen, quindi la preghiera ora visualizzata resta com'è fino ad allora. Un'altra opzione stabilisce se l'indicatore delle decine è visibile o no. Alcune persone trovano l'indicatore di grande aiuto, altre trovano che le distragga dalla preghiera: può quindi nasconderlo, o mostrarlo di nuovo, quando vuole, in qualsiasi momento del rosario.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preghiere possono essere mostrate in inglese, latino o spagnolo. Con il mouse, apra il menu Opzioni, punti su Lingua delle preghiere e faccia clic sulla lingua desiderata. Con la tastiera, prema Alt+O, poi L per Lingua delle preghiere, poi I per Inglese, L per Latino o S per Spagnolo. La lingua in uso è in grigio nel menu. La preghiera ora visualizzata resta com'è; la pressione successiva del pulsante Amen mostra la preghiera seguente nella nuova lingua, e anche la Lettura ad alta voce la pronuncia in quella lingua. Beadmere ricorda la Sua scelta per un rosario non terminato.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>All'avvio di Beadmere, la prima finestra chiede quali misteri pregare e seleziona quelli del giorno. Sotto i giorni c'è la casella «Includi i misteri luminosi»: faccia clic su di essa, o prema Alt+L, per selezionarla o deselezionarla. Beadmere la ricorda da un avvio all'altro. Finché non è selezionata, la finestra propone tre serie, come ha sempre fatto: i misteri gaudiosi il lunedì o il giovedì, i dolorosi il martedì o il venerdì e i gloriosi il mercoledì o il sabato. Quando è selezionata, i giorni seguono l'uso delle quattro serie: i misteri gaudiosi il lunedì o il sabato, i dolorosi il martedì o il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica, scelga il tempo dell'anno liturgico: «Avvento-Quaresima» (dall'Avvento alla Quaresima) porta i misteri gaudiosi, «Quaresima» i dolorosi e «Pasqua-Avvento» (da Pasqua all'Avvento) i gloriosi. Beadmere ricava il tempo liturgico dalla data e lo mostra in grassetto, ma la scelta resta Sua. Faccia clic su un giorno o su un tempo, oppure ci arrivi con il tasto Tab e i tasti freccia, poi prema OK o Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Lettura ad alta voce pronuncia ogni preghiera dopo che ha premuto il pulsante Amen, nella lingua in cui è mostrata, e poi il versetto, nella lingua del modulo di versetti. Con il mouse, apra il menu Opzioni e faccia clic su Lettura ad alta voce; con la tastiera, prema Alt+O e poi A. Faccia lo stesso per fermarla. La modalità Mani libere, subito sotto (Alt+O e poi M), richiede la Lettura ad alta voce: circa un secondo dopo la lettura di una preghiera e del suo versetto, la preghiera successiva arriva da sola, per tutto il rosario, e la modalità si ferma all'ultima preghiera. Qualsiasi pressione, tasto, clic o menu la mette in pausa finché non la sceglie di nuovo. Se il computer non dispone della sintesi vocale, entrambe le voci sono in grigio; tenga il puntatore su di esse per vederne il motivo. Velocità di lettura, sotto di esse (Alt+O, poi V), offre Più lento, Normale o Più veloce. Beadmere ricorda se la Lettura ad alta voce è attiva, e la velocità.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo zoom ingrandisce tutta la finestra, con il testo, i pulsanti e le immagini, per gli occhi che trovano piccole le lettere. Apra il menu Finestra e faccia clic su Ingrandisci, Rimpicciolisci o Dimensioni reali, oppure usi i tasti: Ctrl e + (o Ctrl e =) ingrandisce, Ctrl e - rimpicciolisce, e Ctrl e 0 torna alle dimensioni normali. Da tastiera il menu si apre con Alt+N; poi si sceglie con I, P o D. Ogni passo aggiunge un quarto, fino al doppio delle dimensioni normali. Beadmere ricorda lo zoom, quindi anche la prima finestra, questa guida e la finestra Informazioni si aprono con lo stesso ingrandimento.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha premuto il pulsante Amen una volta di troppo, torni indietro di una preghiera: apra il menu File e faccia clic su Preghiera precedente, oppure prema il tasto Backspace (dai menu: Alt+F e poi P). La finestra mostra la preghiera precedente esattamente com'era, con la sua immagine, il suo versetto ed entrambi gli indicatori, e può tornare indietro di una preghiera alla volta fino all'inizio. Beadmere conserva la Sua posizione dopo ogni pressione. Se lo chiude prima della fine del rosario, al successivo avvio entro un giorno chiede se riprendere dal punto in cui aveva interrotto. Faccia clic su Sì, o prema Invio, per proseguire con la stessa lingua, la stessa vista e gli stessi versetti; faccia clic su No, o prema Esc, per ricominciare dalla prima finestra. Chiudere la domanda con il pulsante di chiusura termina Beadmere e conserva la Sua posizione per la volta successiva. Beadmere non si apre due volte: avviarlo di nuovo porta la sua finestra in primo piano.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un versetto della Scrittura accompagna ogni pressione, letto da un modulo di versetti: un semplice file di testo il cui nome termina in bsm. Beadmere include la World English Bible e, in spagnolo, la Reina-Valera 1909. Per leggere da un altro modulo, apra il menu Moduli e faccia clic su Apri, oppure prema Alt+M e poi Invio, e digiti il percorso del file. I versetti proseguono dallo stesso punto del rosario. Moduli e poi Predefinito (Alt+M, il tasto Freccia giù e Invio) torna al modulo incluso in Beadmere. Un file che non si può aprire viene indicato in un messaggio, e i versetti proseguono dal modulo in uso.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>I menu, le finestre e la Guida possono essere in inglese, spagnolo, portoghese, francese, italiano, tedesco o polacco. Apra il menu Opzioni e scelga Lingua dell'interfaccia: Come il sistema, la prima voce, usa la lingua del computer; oppure faccia clic su una lingua, ciascuna scritta con il proprio nome. Le finestre cambiano subito e Beadmere ricorda la scelta.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preghiera precedente</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa preghiera corrente</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa tutte le preghiere</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa versetto corrente</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moduli</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;nestra</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;estesa</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;ridotta</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rim&amp;picciolisci</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimensioni reali</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua delle preghiere</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore delle &amp;decine</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attivo</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inattivo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura ad &amp;alta voce</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mani libere</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità di lettura</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;lento</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;veloce</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istruzioni</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Lingua dell'&amp;interfaccia</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Come il sistema</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Non è stato possibile aprire il modulo di versetti «%1»: %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preghiere saranno mostrate senza versetti.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <translation>Non è stato possibile leggere il modulo di versetti «%1»: %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preghiere proseguono senza i versetti di questo modulo.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia il rosario</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. La prossima pressione conclude il rosario e chiude Beadmere</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri modulo di versetti</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca il percorso del modulo di versetti sul disco rigido.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>I versetti proseguono dal modulo in uso.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>I versetti restano disattivati.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Non è stato possibile aprire il modulo di versetti «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non iniziato</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzione, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Decina %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusione, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzione</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Decina %1 di 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclusione</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <translation>%1 %2 di %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglese</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>&amp;Latino</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spagnolo</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preghiera</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le preghiere</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops!</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c'è nessun versetto visualizzato</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versetto biblico</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema di stampa non ha potuto indicare la stampante predefinita: %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 non può accettare il documento: %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile fare spazio per il documento: %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile preparare il documento per la stampante %1: %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato creato alcun lavoro di stampa</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampante %1 non ha accettato il documento: %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il file %1: %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c'è una stampante predefinita, quindi Beadmere non può stampare questo documento.
+
+Vuole invece salvarlo come file PDF?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare il documento.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versetto biblico</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Beadmere</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile completare il documento</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile iniziare il documento</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile iniziare una nuova pagina</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintesi vocale si è fermata: %1. La Lettura ad alta voce è disattivata; la scelga di nuovo nel menu Opzioni per riprovare.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sintesi vocale non è disponibile: %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronuncia ogni preghiera dopo la pressione del pulsante, e poi il suo versetto.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità Mani libere richiede la Lettura ad alta voce.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla preghiera successiva poco dopo la lettura di ciascuna; qualsiasi tasto, clic o menu mette in pausa la modalità.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preghiera:</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decina 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inizia</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistero corrente</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Un'immagine di Maria</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista estesa</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende di nuovo alta la finestra, con le immagini e il versetto della Scrittura</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista ridotta</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rende bassa la finestra, con solo la preghiera e gli indicatori</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Preghiera</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistero corrente</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versetto della Scrittura</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore dei grani</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore delle decine</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inizia</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decina 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>Am&amp;en</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decina %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Mistero corrente</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare i %1 da questo punto: %2?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere è già aperto. La sua finestra è stata portata in primo piano.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere è già aperto, ma la sua finestra non risponde.
+
+Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la Sua posizione nel rosario (%1). Le preghiere proseguono; se Beadmere viene chiuso, la posizione andrà persa.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le Sue scelte (%1). Restano valide finché Beadmere non viene chiuso.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il server vocale non risponde</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>il server vocale si è fermato</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>il motore vocale non ha indicato alcun motivo</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>il server vocale riceve i testi ma non li pronuncia; il dispositivo audio potrebbe non funzionare</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Versione %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga il giorno</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì o giovedì</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì o venerdì</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì o sabato</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo liturgico</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvento-Quaresima</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaresima</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasqua-Avvento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi i misteri &amp;luminosi</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <source>Today's Mysteries:</source>
+        <translation>Misteri di oggi:</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga il tempo</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season</source>
+        <translation>Tempo liturgico di oggi</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season, worked out from the date</source>
+        <translation>Tempo liturgico di oggi, ricavato dalla data</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì o sabato</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>non è installato alcun motore di sintesi vocale</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il server vocale ancora non risponde</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il server vocale non risponde</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile caricare il modulo vocale (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella, non un file</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una pipe, non un file</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un socket, non un file</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un dispositivo, non un file</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>è di %1, più di quanto possa essere un modulo di versetti (al massimo %2)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>non c'è nulla da leggere</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggerlo</translation>
     </message>
 </context>
 </TS>

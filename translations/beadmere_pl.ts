@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere jest bezpłatny!  Warto przekazać go każdemu, kto odmawia różaniec.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. Wersety pochodzą z World English Bible i Reina-Valera 1909 (domena publiczna); obrazy powstały specjalnie dla Beadmere.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolny program: GNU GPL 3 lub nowsza.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajemnice radosne</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Radosne</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiastowanie Pańskie</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawiedzenie świętej Elżbiety</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Narodzenie Pana Jezusa</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofiarowanie Pana Jezusa w świątyni</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezienie Pana Jezusa w świątyni</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajemnice bolesne</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolesne</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwa Pana Jezusa w Ogrójcu</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>Biczowanie Pana Jezusa</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierniem ukoronowanie</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwiganie krzyża</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrzyżowanie i śmierć Pana Jezusa</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajemnice chwalebne</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Chwalebne</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmartwychwstanie Pana Jezusa</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>Wniebowstąpienie Pana Jezusa</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesłanie Ducha Świętego</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wniebowzięcie Maryi Panny</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukoronowanie Maryi</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajemnice światła</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Światła</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrzest Pana Jezusa w Jordanie</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>Wesele w Kanie Galilejskiej</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Głoszenie Królestwa Bożego</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przemienienie Pańskie</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustanowienie Eucharystii</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Zdrowaś Maryjo</translation>
+    </message>
+    <message>
+        <source>Apostles&apos; Creed</source>
+        <translation>Wierzę w Boga</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Chwała Ojcu</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Modlitwa fatimska</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Witaj, Królowo</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Znak krzyża</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere prowadzi jedną osobę przez różaniec: jedna modlitwa po każdym naciśnięciu jednego przycisku.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odpowiada</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wczytać systemu drukowania</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>system drukowania jest nieosiągalny (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>system drukowania nie odpowiada</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>system drukowania jej nie zna (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>nie przyjmuje zadań</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>jest zatrzymana</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>system drukowania nie podał przyczyny</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się utworzyć jego folderu</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere – pomoc</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno programu</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język modlitw</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tajemnice, okresy</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czytanie na głos</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiększenie</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstecz, dalej</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moduły wersetów</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K, teraz wszystko jasne!</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc – okno programu</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc – drukowanie</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc – ustawienia</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij przycisk, który odpowiada na pytania dotyczące programu.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno Beadmere jest tak proste, jak to możliwe, a mimo to pokazuje wiele naraz. Po uruchomieniu programu wybierz dzień tygodnia, a w niedzielę także okres roku liturgicznego, i naciśnij OK. Od tej chwili jedynym właściwym poleceniem jest przycisk Amen: każde naciśnięcie prowadzi o krok dalej, kolejno przez wszystkie modlitwy różańca. Dwie małe ikony w prawym górnym rogu przełączają między skróconym oknem a pełnym oknem, które pokazuje wszystkie elementy. W pełnym oknie pole u góry podaje część różańca i rozważaną tajemnicę, pod nim widać samą modlitwę, a jeszcze niżej obraz tajemnicy obok wersetu Pisma Świętego. Wskaźnik dziesiątków pokazuje, w którym miejscu całego różańca jesteś, napis „Modlitwa:” podaje nazwę odmawianej modlitwy, a wskaźnik paciorków u dołu okna pokazuje, paciorek po paciorku, jak daleko w bieżącym dziesiątku już jesteś.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>W pierwszym oknie uwzględniono tajemnice światła, więc dni są przypisane według zwyczaju z tajemnicami światła: tajemnice radosne w poniedziałek i sobotę, bolesne we wtorek i piątek, chwalebne w środę, a tajemnice światła w czwartek. W niedzielę okres, w który przypada data, jest wyróżniony pogrubieniem; wybór pozostaje dowolny.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie to nowa funkcja programu Beadmere. Menu „Plik” zawiera trzy polecenia drukowania. „Drukuj bieżącą modlitwę” drukuje wyświetlaną modlitwę we wszystkich trzech językach – angielskim, łacińskim i hiszpańskim – jeden po drugim. „Drukuj bieżący werset” drukuje wyświetlany werset Pisma Świętego w tym jednym języku, w którym czytane są wersety. „Drukuj wszystkie modlitwy” drukuje wszystkie modlitwy różańca w języku, w którym są teraz odmawiane. Każde z tych poleceń trafia od razu do drukarki domyślnej, bez okna drukowania, dlatego potrzebna jest do nich drukarka; gdy żadna nie jest skonfigurowana, Beadmere proponuje zapisanie strony jako pliku PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najważniejszym nowym ustawieniem jest język modlitw: angielski, łaciński lub hiszpański. Wybór zaczyna działać przy następnym naciśnięciu przycisku Amen, więc wyświetlana modlitwa pozostaje do tego czasu bez zmian. Kolejna opcja decyduje, czy wskaźnik dziesiątków jest w ogóle widoczny. Dla jednych wskaźnik jest wielką pomocą, innych odciąga od modlitwy, dlatego można go ukryć albo znowu pokazać w dowolnej chwili, w każdym miejscu różańca.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwy mogą być wyświetlane po angielsku, po łacinie lub po hiszpańsku. Myszą: otwórz menu „Opcje”, wskaż „Język modlitw” i kliknij wybrany język. Klawiaturą: naciśnij Alt+O, potem J („Język modlitw”), a następnie A (angielski), C (łaciński) lub H (hiszpański). Używany język jest w menu wyszarzony. Wyświetlana modlitwa pozostaje bez zmian; następne naciśnięcie przycisku Amen pokazuje kolejną modlitwę w nowym języku i w tym języku odczytuje ją też „Czytanie na głos”. Beadmere zapamiętuje wybór dla nieukończonego różańca.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>Po uruchomieniu Beadmere pierwsze okno pyta, które tajemnice odmawiać, i zaznacza tajemnice na dzisiaj. Pod dniami znajduje się pole „Uwzględnij tajemnice światła”: kliknij je lub naciśnij Alt+U, aby je zaznaczyć albo odznaczyć. Beadmere pamięta to ustawienie przy kolejnych uruchomieniach. Gdy pole nie jest zaznaczone, okno jak dotąd proponuje trzy części różańca: tajemnice radosne w poniedziałek lub czwartek, bolesne we wtorek lub piątek i chwalebne w środę lub sobotę. Gdy jest zaznaczone, dni są przypisane według zwyczaju z tajemnicami światła: tajemnice radosne w poniedziałek lub sobotę, bolesne we wtorek lub piątek, chwalebne w środę, a tajemnice światła w czwartek. W niedzielę wybierz okres roku liturgicznego: „Adwent–Wielki Post” oznacza tajemnice radosne, „Wielki Post” bolesne, a „Wielkanoc–Adwent” chwalebne. Beadmere ustala okres na podstawie daty i wyróżnia go pogrubieniem, ale wybór pozostaje dowolny. Kliknij dzień lub okres albo przejdź do niego klawiszem Tab i strzałkami, a następnie naciśnij OK lub Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Czytanie na głos” odczytuje każdą modlitwę po naciśnięciu przycisku Amen, w języku, w którym jest wyświetlana, a potem werset w języku modułu wersetów. Myszą: otwórz menu „Opcje” i kliknij „Czytanie na głos”; klawiaturą: naciśnij Alt+O, a potem C. Aby wyłączyć, zrób to samo jeszcze raz. „Automatycznie dalej”, tuż poniżej (Alt+O, a potem A), wymaga czytania na głos: mniej więcej sekundę po odczytaniu modlitwy i jej wersetu następna modlitwa pojawia się sama, przez cały różaniec, aż do ostatniej modlitwy. Każde naciśnięcie, klawisz, kliknięcie lub menu wstrzymuje tę opcję, dopóki nie zostanie wybrana ponownie. Gdy komputer nie ma syntezy mowy, oba polecenia są wyszarzone; po zatrzymaniu na nich wskaźnika myszy widać przyczynę. „Tempo mowy”, poniżej (Alt+O, potem T), ustawia czytanie wolniej, normalnie lub szybciej. Beadmere pamięta, czy czytanie na głos jest włączone, oraz tempo mowy.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie zwiększa całe okno – tekst, przyciski i obrazy – dla oczu, którym litery wydają się za małe. Otwórz menu „Widok” i kliknij „Powiększ”, „Pomniejsz” lub „Normalny rozmiar” albo użyj klawiszy: Ctrl i + (lub Ctrl i =) powiększa, Ctrl i - pomniejsza, a Ctrl i 0 przywraca zwykły rozmiar. Z klawiatury menu otwiera się skrótem Alt+W, a potem W, M lub N wybiera polecenie. Każdy krok dodaje jedną czwartą, aż do podwójnego zwykłego rozmiaru. Beadmere pamięta powiększenie, więc pierwsze okno, ta pomoc i okno „O programie” także otwierają się w tym rozmiarze.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli przycisk Amen został naciśnięty o jeden raz za dużo, cofnij się o jedną modlitwę: otwórz menu „Plik” i kliknij „Poprzednia modlitwa” albo naciśnij klawisz Backspace (z menu: Alt+P, a potem P). Okno pokazuje poprzednią modlitwę dokładnie taką, jaka była, z obrazem, wersetem i obydwoma wskaźnikami; można tak cofać się po jednej modlitwie aż do początku. Beadmere zapamiętuje miejsce w różańcu po każdym naciśnięciu. Jeśli program zostanie zamknięty przed ukończeniem różańca, przy następnym uruchomieniu w ciągu doby zapyta, czy kontynuować od miejsca przerwania. Kliknij „Tak” lub naciśnij Enter, aby kontynuować w tym samym języku, widoku i z tymi samymi wersetami; kliknij „Nie” lub naciśnij Escape, aby zacząć od nowa od pierwszego okna. Zamknięcie pytania przyciskiem zamykania okna kończy Beadmere i zachowuje miejsce na następny raz. Beadmere może być otwarty tylko raz: ponowne uruchomienie przenosi jego okno na wierzch.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z każdym naciśnięciem pojawia się werset Pisma Świętego, odczytany z modułu wersetów: zwykłego pliku tekstowego, którego nazwa kończy się na bsm. Beadmere zawiera World English Bible oraz, po hiszpańsku, Reina-Valera 1909. Aby czytać z innego modułu, otwórz menu „Moduły” i kliknij „Otwórz” albo naciśnij Alt+M, a potem Enter, i wpisz ścieżkę pliku. Wersety są dalej czytane od tego samego miejsca różańca. „Moduły”, a potem „Domyślny” (Alt+M, strzałka w dół i Enter) przywraca moduł dołączony do Beadmere. Plik, którego nie można otworzyć, jest wskazany w komunikacie, a wersety są dalej czytane z używanego modułu.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>Menu, okna i pomoc mogą być po angielsku, hiszpańsku, portugalsku, francusku, włosku, niemiecku lub polsku. Otwórz menu Opcje i wskaż Język interfejsu: Jak w systemie, pierwsza pozycja, używa języka komputera; można też kliknąć język, każdy zapisany własną nazwą. Okna zmieniają się od razu, a Beadmere zapamiętuje wybór.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzednia modlitwa</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj bieżącą modlitwę</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wszystkie modlitwy</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj bieżący werset</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moduły</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pełny widok</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skrócony widok</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;większ</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;mniejsz</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalny rozmiar</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język modlitw</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wskaźnik dziesiątków</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktywny</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieaktywny</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czytanie na głos</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatycznie dalej</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo mowy</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wolniej</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalnie</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybciej</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrukcja</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Język &amp;interfejsu</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Jak w systemie</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwy będą wyświetlane bez wersetów.</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwy są dalej wyświetlane bez wersetów z tego modułu.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczyna różaniec</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. Następne naciśnięcie kończy różaniec i zamyka Beadmere</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz moduł wersetów</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wpisać ścieżkę do modułu wersetów na dysku.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersety są dalej czytane z używanego modułu.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersety pozostają wyłączone.</translation>
     </message>
     <message>
         <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie rozpoczęto</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstęp, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątek %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończenie, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstęp</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątek %1 z 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończenie</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
         <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 z %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Angielski</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>Ła&amp;ciński</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Hiszpański</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwa</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie modlitwy</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ups!</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie jest wyświetlany żaden werset</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Werset biblijny</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>System drukowania nie mógł wskazać drukarki domyślnej: %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 nie może przyjąć wydruku: %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować miejsca na wydruk: %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować wydruku dla drukarki %1: %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>nie utworzono zadania drukowania</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka %1 nie przyjęła wydruku: %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pliku %1: %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono drukarki domyślnej, więc Beadmere nie może tego wydrukować.
+
+Czy zamiast tego zapisać to jako plik PDF?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować dokumentu.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Werset biblijny</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere – pomoc</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zakończyć dokumentu</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się rozpocząć dokumentu</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się rozpocząć nowej strony</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa została przerwana: %1. „Czytanie na głos” jest wyłączone; aby spróbować ponownie, wybierz je znowu w menu „Opcje”.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synteza mowy jest niedostępna: %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuje każdą modlitwę po naciśnięciu przycisku, a potem jej werset.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Automatycznie dalej” wymaga „Czytania na głos”.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnej modlitwy chwilę po odczytaniu poprzedniej; każdy klawisz, kliknięcie lub menu wstrzymuje przechodzenie.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwa:</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątek 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zacznij</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca tajemnica</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz Matki Bożej</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny widok</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca wysokie okno z obrazami i wersetem Pisma Świętego</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócony widok</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsza wysokość okna: zostają tylko modlitwa i wskaźniki</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Modlitwa</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca tajemnica</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Werset Pisma Świętego</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik paciorków</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik dziesiątków</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zacznij</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątek 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amen</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątek %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Bieżąca tajemnica</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kontynuować od miejsca „%2”?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere jest już otwarty. Jego okno zostało przeniesione na wierzch.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere jest już otwarty, ale jego okno nie odpowiada.
+
+Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać miejsca w różańcu (%1). Modlitwa trwa dalej; po zamknięciu Beadmere to miejsce zostanie utracone.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień (%1). Obowiązują do zamknięcia Beadmere.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer mowy nie odpowiada</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer mowy zatrzymał się</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>syntezator mowy nie podał przyczyny</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer mowy przyjmuje teksty, ale ich nie wypowiada; być może urządzenie dźwiękowe nie działa</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Wersja %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dzień</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniedziałek, czwartek</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtorek, piątek</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Środa, sobota</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwartek</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedziela</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres liturgiczny</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Adwent–Wielki Post</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielki Post</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkanoc–Adwent</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uwzględnij tajemnice światła</translation>
     </message>
     <message>
         <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiejsze tajemnice:</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz okres</translation>
     </message>
     <message>
         <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiejszy okres liturgiczny</translation>
     </message>
     <message>
         <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzisiejszy okres liturgiczny, ustalony na podstawie daty</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniedziałek, sobota</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Środa</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zainstalowano syntezatora mowy</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer mowy nadal nie odpowiada</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer mowy nie odpowiada</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wczytać modułu mowy (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to folder, a nie plik</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to potok, a nie plik</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to gniazdo, a nie plik</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to urządzenie, a nie plik</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>ma rozmiar %1, więcej niż może mieć moduł wersetów (najwyżej %2)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma nic do odczytania</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go odczytać</translation>
     </message>
 </context>
 </TS>

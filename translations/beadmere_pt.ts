@@ -5,910 +5,961 @@
     <name>AboutBox</name>
     <message>
         <source>About Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Beadmere %1</translation>
     </message>
     <message>
         <source>Beadmere is free!  Share it with anyone who prays the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Beadmere é gratuito!  Compartilhe-o com qualquer pessoa que reze o terço.</translation>
     </message>
     <message>
         <source>Beadmere %1. The verses come from the World English Bible and the Reina-Valera 1909 (public domain); the pictures were made for Beadmere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1. Os versículos vêm da World English Bible e da Reina-Valera 1909 (domínio público); as imagens foram feitas para o Beadmere.</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Software livre: GNU GPL 3 ou posterior.</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistérios Gozosos</translation>
     </message>
     <message>
         <source>Joyful</source>
-        <translation type="unfinished"></translation>
+        <translation>Gozosos</translation>
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation type="unfinished"></translation>
+        <translation>A Anunciação</translation>
     </message>
     <message>
         <source>The Visitation</source>
-        <translation type="unfinished"></translation>
+        <translation>A Visitação</translation>
     </message>
     <message>
         <source>The Nativity</source>
-        <translation type="unfinished"></translation>
+        <translation>O Nascimento de Jesus</translation>
     </message>
     <message>
         <source>The Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>A Apresentação de Jesus no Templo</translation>
     </message>
     <message>
         <source>The Finding in the Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>O Encontro de Jesus no Templo</translation>
     </message>
     <message>
         <source>Sorrowful Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistérios Dolorosos</translation>
     </message>
     <message>
         <source>Sorrowful</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolorosos</translation>
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>A Agonia de Jesus no Horto</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
-        <translation type="unfinished"></translation>
+        <translation>A Flagelação de Jesus</translation>
     </message>
     <message>
         <source>The Crowning with Thorns</source>
-        <translation type="unfinished"></translation>
+        <translation>A Coroação de espinhos</translation>
     </message>
     <message>
         <source>The Carrying of the Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesus carregando a Cruz</translation>
     </message>
     <message>
         <source>The Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>A Crucifixão e morte de Jesus</translation>
     </message>
     <message>
         <source>Glorious Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistérios Gloriosos</translation>
     </message>
     <message>
         <source>Glorious</source>
-        <translation type="unfinished"></translation>
+        <translation>Gloriosos</translation>
     </message>
     <message>
         <source>The Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>A Ressurreição de Jesus</translation>
     </message>
     <message>
         <source>The Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>A Ascensão de Jesus</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
-        <translation type="unfinished"></translation>
+        <translation>A Vinda do Espírito Santo</translation>
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>A Assunção de Maria</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>A Coroação de Maria</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistérios Luminosos</translation>
     </message>
     <message>
         <source>Luminous</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosos</translation>
     </message>
     <message>
         <source>The Baptism of Jesus</source>
-        <translation type="unfinished"></translation>
+        <translation>O Batismo de Jesus</translation>
     </message>
     <message>
         <source>The Wedding at Cana</source>
-        <translation type="unfinished"></translation>
+        <translation>As Bodas de Caná</translation>
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>O Anúncio do Reino de Deus</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>A Transfiguração</translation>
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation type="unfinished"></translation>
+        <translation>A Instituição da Eucaristia</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Ave-Maria</translation>
+    </message>
+    <message>
+        <source>Apostles' Creed</source>
+        <translation>Creio</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Glória ao Pai</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer</source>
+        <translation>Oração de Fátima</translation>
+    </message>
+    <message>
+        <source>Hail Holy Queen</source>
+        <translation>Salve-Rainha</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross</source>
+        <translation>Sinal da Cruz</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Beadmere conduz uma pessoa pelo terço, uma oração cada vez que se aperta um único botão.</translation>
     </message>
 </context>
 <context>
     <name>CupsPrinterSystem</name>
     <message>
         <source>it does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>não responde</translation>
     </message>
     <message>
         <source>the printing system could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar o sistema de impressão</translation>
     </message>
     <message>
         <source>the printing system cannot be reached (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível contatar o sistema de impressão (%1)</translation>
     </message>
     <message>
         <source>the printing system does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema de impressão não responde</translation>
     </message>
     <message>
         <source>the printing system does not know it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema de impressão não a conhece (%1)</translation>
     </message>
     <message>
         <source>it is not accepting jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>não está aceitando trabalhos</translation>
     </message>
     <message>
         <source>it is stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>está parada</translation>
     </message>
     <message>
         <source>the printing system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema de impressão não informou o motivo</translation>
     </message>
 </context>
 <context>
     <name>DurableFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is larger than it can be</source>
-        <translation type="unfinished"></translation>
+        <translation>é maior do que o permitido</translation>
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta dele</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Beadmere</translation>
     </message>
     <message>
         <source>&amp;Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interface</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>&amp;Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferências</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;dioma</translation>
     </message>
     <message>
         <source>Lu&amp;minous, Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu&amp;minosos, tempo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler em voz alta</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Back, Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar, &amp;continuar</translation>
     </message>
     <message>
         <source>&amp;Verse Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versículos</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir</translation>
     </message>
     <message>
         <source>O&amp;kay, It all makes sense now!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK, agora tudo faz sentido!</translation>
     </message>
     <message>
         <source>Interface Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a interface</translation>
     </message>
     <message>
         <source>Printing Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a impressão</translation>
     </message>
     <message>
         <source>Preferences Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre as preferências</translation>
     </message>
     <message>
         <source>Click the button that answers your questions about the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão que responde às suas perguntas sobre o programa.</translation>
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Beadmere mantém sua janela tão simples quanto possível, mas mostrando muita coisa de uma só vez. Quando o programa começa, escolha o dia da semana e, no domingo, o tempo do ano litúrgico; depois pressione OK. A partir daí, o botão Amém é o único comando de verdade: cada vez que você o aperta, você avança um passo, passando por todas as orações do terço, uma após a outra. Os dois pequenos ícones no canto superior direito alternam entre a janela compacta e a janela expandida, que mostra todos os elementos. Na janela expandida, o quadro do alto indica o grupo de mistérios e o mistério que você está rezando, a oração aparece logo abaixo e, mais abaixo, a imagem do mistério fica ao lado de um versículo da Escritura. O indicador de dezenas mostra em que ponto do terço você está, o rótulo Oração atual diz o nome da oração que você está rezando, e o indicador de contas, na parte de baixo da janela, mostra, conta por conta, quanto você já avançou na dezena atual.</translation>
     </message>
     <message>
-        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the five sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation type="unfinished"></translation>
+        <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
+        <translation>Você incluiu os Mistérios Luminosos na primeira janela, por isso os dias seguem o costume dos quatro grupos: os Mistérios Gozosos na segunda e no sábado, os Dolorosos na terça e na sexta, os Gloriosos na quarta e os Luminosos na quinta. No domingo, o tempo litúrgico em que cai a data aparece em negrito; a escolha continua sendo sua.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão é um recurso novo do Beadmere. O menu Arquivo oferece três itens que você pode imprimir. O comando Imprimir oração atual imprime a oração que está na tela nos três idiomas, inglês, latim e espanhol, uma após a outra. Imprimir versículo atual imprime o versículo da Escritura que está na tela, no único idioma dos versículos que você está lendo. Imprimir todas as orações imprime todas as orações do terço no idioma em que você está rezando agora. Cada item vai direto para a sua impressora padrão, sem caixa de diálogo de impressão, por isso esses comandos precisam de uma impressora; quando não há nenhuma configurada, o Beadmere oferece salvar a página como arquivo PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova preferência mais importante é o idioma das orações: inglês, latim ou espanhol. Sua escolha vale a partir da próxima vez que você apertar o botão Amém, por isso a oração que está na tela continua como está até lá. Outra opção decide se o indicador de dezenas fica visível ou não. Algumas pessoas acham o indicador uma grande ajuda, enquanto outras acham que ele as distrai da oração, por isso você pode ocultá-lo, ou mostrá-lo de novo, quando quiser, em qualquer ponto do terço.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation type="unfinished"></translation>
+        <translation>As orações podem ser mostradas em inglês, latim ou espanhol. Com o mouse, abra o menu Opções, aponte para Idioma das orações e clique no idioma desejado. Com o teclado, pressione Alt+O, depois I para Idioma das orações e então I para Inglês, L para Latim ou E para Espanhol. O idioma em uso aparece em cinza no menu. A oração que está na tela continua como está; da próxima vez que você apertar o botão Amém, a oração seguinte aparece no novo idioma, e Ler em voz alta também a lê nesse idioma. O Beadmere lembra sua escolha para um terço não terminado.</translation>
     </message>
     <message>
-        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the five sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation type="unfinished"></translation>
+        <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
+        <translation>Quando o Beadmere começa, a primeira janela pergunta quais mistérios rezar e seleciona os de hoje. Abaixo dos dias fica a caixa Incluir os Mistérios Luminosos: clique nela, ou pressione Alt+L, para marcá-la ou desmarcá-la. O Beadmere se lembra dela de uma vez para outra. Enquanto ela não está marcada, a janela oferece três grupos, como sempre: os Mistérios Gozosos na segunda ou na quinta, os Dolorosos na terça ou na sexta e os Gloriosos na quarta ou no sábado. Enquanto ela está marcada, os dias seguem o costume dos quatro grupos: os Mistérios Gozosos na segunda ou no sábado, os Dolorosos na terça ou na sexta, os Gloriosos na quarta e os Luminosos na quinta. No domingo, escolha o tempo do ano litúrgico: do Advento à Quaresma, os Mistérios Gozosos; na Quaresma, os Dolorosos; e da Páscoa ao Advento, os Gloriosos. O Beadmere calcula o tempo a partir da data e o mostra em negrito, mas a escolha continua sendo sua. Clique em um dia ou em um tempo, ou vá até ele com Tab e as teclas de seta, e depois pressione OK ou Alt+O.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler em voz alta lê cada oração depois que você aperta o botão Amém, no idioma em que ela aparece, e depois o versículo, no idioma do módulo de versículos. Com o mouse, abra o menu Opções e clique em Ler em voz alta; com o teclado, pressione Alt+O e depois L. Faça o mesmo de novo para desligar. Mãos livres, logo abaixo (Alt+O e depois M), precisa de Ler em voz alta: cerca de um segundo depois que uma oração e seu versículo são lidos, a oração seguinte vem sozinha, por todo o terço, e para na última oração. Qualquer aperto no botão, tecla, clique ou menu interrompe o modo até que você o escolha de novo. Quando o computador não tem voz, os dois itens aparecem em cinza; deixe o ponteiro sobre eles para ver por quê. Velocidade da voz, logo abaixo deles (Alt+O e depois V), oferece Lenta, Normal ou Rápida. O Beadmere lembra se Ler em voz alta está ligado, e a velocidade.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>O zoom aumenta a janela inteira, com o texto, os botões e as imagens, para quem acha as letras pequenas. Abra o menu Janela e clique em Aumentar, Diminuir ou Tamanho real, ou use as teclas: Ctrl e + (ou Ctrl e =) aumenta, Ctrl e - diminui, e Ctrl e 0 volta ao tamanho normal. Pelo teclado, o menu abre com Alt+J, e então escolha com A, D ou R. Cada passo acrescenta um quarto, até o dobro do tamanho normal. O Beadmere lembra o zoom, por isso a primeira janela, esta ajuda e a janela Sobre também abrem com ele.</translation>
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você apertou o botão Amém uma vez a mais, volte uma oração: abra o menu Arquivo e clique em Voltar uma oração, ou pressione a tecla Backspace (pelos menus: Alt+A e depois V). A janela mostra a oração anterior exatamente como estava, com sua imagem, seu versículo e os dois indicadores, e você pode voltar uma oração de cada vez até o início. O Beadmere guarda o ponto em que você está cada vez que você aperta o botão. Se você o fechar antes de terminar o terço, da próxima vez que ele começar, se não tiver passado um dia, ele perguntará se você quer continuar de onde parou. Clique em Sim, ou pressione Enter, para seguir com o mesmo idioma, o mesmo modo de exibição e os mesmos versículos; clique em Não, ou pressione Esc, para recomeçar pela primeira janela. Fechar a pergunta pelo botão de fechar encerra o Beadmere e guarda o ponto para a próxima vez. Só pode haver um Beadmere aberto: se você o iniciar de novo, a janela dele vem para a frente.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada vez que você aperta o botão, vem um versículo da Escritura, lido de um módulo de versículos: um arquivo de texto simples cujo nome termina em bsm. O Beadmere vem com a World English Bible e, em espanhol, com a Reina-Valera 1909. Para ler de outro módulo, abra o menu Módulos e clique em Abrir, ou pressione Alt+D e depois Enter, e digite o caminho do arquivo. Os versículos continuam do mesmo ponto do terço. Módulos e depois Padrão (Alt+D, a tecla de seta para baixo e Enter) volta ao módulo que vem com o Beadmere. Se um arquivo não puder ser aberto, uma mensagem avisa, e os versículos continuam do módulo em uso.</translation>
+    </message>
+    <message>
+        <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
+        <translation>Os menus, as janelas e a Ajuda podem estar em inglês, espanhol, português, francês, italiano, alemão ou polonês. Abra o menu Opções e aponte para Idioma da interface: Seguir o sistema, a primeira opção, usa o idioma do seu computador; ou clique em um idioma, cada um escrito com o próprio nome. As janelas mudam na hora, e o Beadmere lembra a sua escolha.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar uma oração</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir oração atual</translation>
     </message>
     <message>
         <source>Print All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todas as orações</translation>
     </message>
     <message>
         <source>Print Current Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir versículo atual</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Mó&amp;dulos</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela</translation>
     </message>
     <message>
         <source>&amp;Expanded View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;expandido</translation>
     </message>
     <message>
         <source>&amp;Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;compacto</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aumentar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diminuir</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho &amp;real</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Prayer &amp;Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;English</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Latin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma das orações</translation>
     </message>
     <message>
         <source>&amp;DecadeTracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de &amp;dezenas</translation>
     </message>
     <message>
         <source>&amp;Active</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativo</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inativo</translation>
     </message>
     <message>
         <source>Read &amp;Aloud</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler em voz alta</translation>
     </message>
     <message>
         <source>&amp;Hands-Free</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mãos livres</translation>
     </message>
     <message>
         <source>Speaking &amp;Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidade da voz</translation>
     </message>
     <message>
         <source>&amp;Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenta</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rápida</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instruções</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Interface Language</source>
+        <translation>Idioma da int&amp;erface</translation>
+    </message>
+    <message>
+        <source>Follow the System</source>
+        <translation>Seguir o sistema</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Beadmere %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Não foi possível abrir o módulo de versículos “%1”: %2.</translation>
     </message>
     <message>
         <source>The prayers will be shown without verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>As orações serão mostradas sem versículos.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <translation>Não foi possível ler o módulo de versículos “%1”: %2.</translation>
     </message>
     <message>
         <source>The prayers go on without verses from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>As orações continuam sem os versículos desse módulo.</translation>
     </message>
     <message>
         <source>Begins the rosary</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa o terço</translation>
     </message>
     <message>
-        <source>. The next press ends the rosary and closes Beadmere</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The next press ends the rosary and closes Beadmere</source>
+        <translation>%1. Ao apertar de novo, o terço termina e o Beadmere se fecha</translation>
     </message>
 </context>
 <context>
     <name>ModuleCommands</name>
     <message>
         <source>Open Scripture Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir módulo de versículos</translation>
     </message>
     <message>
         <source>Please enter the hard drive path to the scripture verse module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, digite o caminho do módulo de versículos no disco rígido.</translation>
     </message>
     <message>
         <source>The verses go on from the module in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os versículos continuam do módulo em uso.</translation>
     </message>
     <message>
         <source>The verses stay off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os versículos continuam desligados.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <translation>Não foi possível abrir o módulo de versículos “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Não iniciado</translation>
     </message>
     <message>
         <source>Introduction, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução, %1</translation>
     </message>
     <message>
         <source>Decade %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezena %1, %2</translation>
     </message>
     <message>
         <source>Closing, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento, %1</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>Decade %1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezena %1 de 5</translation>
     </message>
     <message>
         <source>Closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
-        <translation type="unfinished"></translation>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <translation>%1 %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerLanguages</name>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglês</translation>
+    </message>
+    <message>
+        <source>&amp;Latin</source>
+        <translation>&amp;Latim</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Espanhol</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oração</translation>
     </message>
     <message>
         <source>All Prayers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as orações</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops!</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum versículo na tela</translation>
     </message>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo bíblico</translation>
     </message>
     <message>
         <source>The printing system could not name its default printer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de impressão não conseguiu indicar a impressora padrão: %1.</translation>
     </message>
     <message>
         <source>The printer %1 cannot take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora %1 não pode recebê-lo: %2.</translation>
     </message>
     <message>
         <source>No room could be made for it: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reservar espaço para o documento: %1.</translation>
     </message>
     <message>
         <source>It could not be made for the printer %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível prepará-lo para a impressora %1: %2.</translation>
     </message>
     <message>
         <source>no print job was created</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum trabalho de impressão foi criado</translation>
     </message>
     <message>
         <source>The printer %1 did not take it: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora %1 não o aceitou: %2.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo %1: %2.</translation>
     </message>
     <message>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há impressora padrão, por isso o Beadmere não pode imprimir isto.
+
+Deseja salvá-lo como arquivo PDF?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o documento.</translation>
     </message>
 </context>
 <context>
     <name>PrintDocuments</name>
     <message>
         <source>Bible Verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo bíblico</translation>
     </message>
     <message>
         <source>Beadmere Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Beadmere</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>the document could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível concluir o documento</translation>
     </message>
     <message>
         <source>the document could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o documento</translation>
     </message>
     <message>
         <source>a new page could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar uma nova página</translation>
     </message>
 </context>
 <context>
     <name>ReadAloud</name>
     <message>
         <source>Speech has stopped: %1. Read Aloud is off; choose it again in the Options menu to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A voz parou: %1. Ler em voz alta está desligado; escolha-o de novo no menu Opções para tentar outra vez.</translation>
     </message>
     <message>
         <source>Speech is not available: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A voz não está disponível: %1.</translation>
     </message>
     <message>
         <source>Speaks each prayer after its press, and then its verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê em voz alta cada oração depois que você aperta o botão, e em seguida o versículo.</translation>
     </message>
     <message>
         <source>Hands-free mode needs Read Aloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo mãos livres precisa de Ler em voz alta.</translation>
     </message>
     <message>
         <source>Goes on to the next prayer a moment after each has been read; any key, click or menu pauses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa para a oração seguinte um momento depois de cada uma ser lida; qualquer tecla, clique ou menu o interrompe.</translation>
     </message>
 </context>
 <context>
     <name>RecitationView</name>
     <message>
         <source>Current Prayer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oração atual:</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezena 0</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Current Mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistério atual</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma imagem de Maria</translation>
     </message>
     <message>
         <source>Expanded view</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo expandido</translation>
     </message>
     <message>
         <source>Makes the window tall again, with the pictures and the scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa a janela alta de novo, com as imagens e o versículo da Escritura</translation>
     </message>
     <message>
         <source>Small view</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo compacto</translation>
     </message>
     <message>
         <source>Makes the window short, with only the prayer and the trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa a janela baixa, só com a oração e os indicadores</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oração</translation>
     </message>
     <message>
         <source>Current mystery</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistério atual</translation>
     </message>
     <message>
         <source>Scripture verse</source>
-        <translation type="unfinished"></translation>
+        <translation>Versículo da Escritura</translation>
     </message>
     <message>
         <source>Bead tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de contas</translation>
     </message>
     <message>
         <source>Decade tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de dezenas</translation>
     </message>
 </context>
 <context>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Decade 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezena 0</translation>
     </message>
     <message>
         <source>&amp;Amen</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;mém</translation>
     </message>
     <message>
         <source>Decade %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezena %1</translation>
+    </message>
+    <message>
+        <source>Current Mystery</source>
+        <translation>Mistério atual</translation>
     </message>
 </context>
 <context>
     <name>Session</name>
     <message>
         <source>Continue the %1 at %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja continuar os %1 de onde parou (%2)?</translation>
     </message>
     <message>
         <source>Beadmere is already open. Its window has been brought to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Beadmere já está aberto. A janela dele foi trazida para a frente.</translation>
     </message>
     <message>
         <source>Beadmere is already open, but its window does not answer.
 
 Open another Beadmere without keeping your place in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Beadmere já está aberto, mas a janela dele não responde.
+
+Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você está?</translation>
     </message>
     <message>
         <source>Your place in the rosary could not be saved (%1). The prayers go on; if Beadmere is closed, the place will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o ponto do terço em que você está (%1). As orações continuam; se o Beadmere for fechado, esse ponto será perdido.</translation>
     </message>
     <message>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar suas escolhas (%1). Elas valem até o Beadmere ser fechado.</translation>
     </message>
 </context>
 <context>
     <name>SpeechServer</name>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor de voz não responde</translation>
     </message>
     <message>
         <source>the speech server has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor de voz parou</translation>
     </message>
 </context>
 <context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>o mecanismo de voz não informou o motivo</translation>
     </message>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor de voz recebe os textos mas não os fala; talvez o dispositivo de som não esteja funcionando</translation>
     </message>
 </context>
 <context>
     <name>TitleBox</name>
     <message>
         <source>Beadmere     Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beadmere     Versão %1</translation>
     </message>
     <message>
         <source>O&amp;kay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Please Choose Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o dia</translation>
     </message>
     <message>
         <source>Monday or Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda ou quinta</translation>
     </message>
     <message>
         <source>Tuesday or Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça ou sexta</translation>
     </message>
     <message>
         <source>Wednesday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta ou sábado</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Liturgical Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo litúrgico</translation>
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Advento à Quaresma</translation>
     </message>
     <message>
         <source>Lent</source>
-        <translation type="unfinished"></translation>
+        <translation>Quaresma</translation>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation type="unfinished"></translation>
+        <translation>Páscoa ao Advento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir os Mistérios &amp;Luminosos</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
-        <translation type="unfinished"></translation>
+        <source>Today's Mysteries:</source>
+        <translation>Mistérios de hoje:</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o tempo</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season</source>
+        <translation>Tempo litúrgico de hoje</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
-        <translation type="unfinished"></translation>
+        <source>Today's season, worked out from the date</source>
+        <translation>Tempo litúrgico de hoje, calculado a partir da data</translation>
     </message>
     <message>
         <source>Monday or Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda ou sábado</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
 </context>
 <context>
     <name>TtsEngine</name>
     <message>
         <source>no text-to-speech engine is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum mecanismo de conversão de texto em voz está instalado</translation>
     </message>
     <message>
         <source>the speech server still does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor de voz ainda não responde</translation>
     </message>
     <message>
         <source>the speech server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor de voz não responde</translation>
     </message>
 </context>
 <context>
     <name>TtsSpeaker</name>
     <message>
         <source>the speech module could not be loaded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar o módulo de voz (%1)</translation>
     </message>
 </context>
 <context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um pipe, não um arquivo</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um socket, não um arquivo</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo, não um arquivo</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is %1, more than a verse module can be (%2 at most)</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1, mais do que um módulo de versículos pode ter (%2 no máximo)</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation type="unfinished"></translation>
+        <translation>nada para ler</translation>
     </message>
     <message>
         <source>it could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível lê-lo</translation>
     </message>
 </context>
 </TS>

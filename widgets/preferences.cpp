@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preferences.h"
 
+#include "interfacelanguage.h"
 #include "windowzoom.h"
 
 #include <array>
@@ -12,6 +13,7 @@ const QString LuminousKey = QStringLiteral("chooser/includeLuminous");
 const QString ZoomKey = QStringLiteral("window/zoomPercent");
 const QString ReadAloudKey = QStringLiteral("options/readAloud");
 const QString SpeakingRateKey = QStringLiteral("options/speakingRate");
+const QString InterfaceLanguageKey = QStringLiteral("options/interfaceLanguage");
 
 const std::array<std::pair<SpeakingRate, QLatin1String>, 3> RateWords = {{
     {SpeakingRate::Slower, QLatin1String("slower")},
@@ -73,6 +75,17 @@ void setSpeakingRate(SpeakingRate rate)
         if (known == rate)
             settings().setValue(SpeakingRateKey, name);
     }
+}
+
+QString interfaceLanguage()
+{
+    const QString code = settings().value(InterfaceLanguageKey).value_or(QString()).trimmed();
+    return InterfaceLanguage::isKnown(code) ? code : QString();
+}
+
+void setInterfaceLanguage(const QString &code)
+{
+    settings().setValue(InterfaceLanguageKey, InterfaceLanguage::isKnown(code) ? code : QString());
 }
 
 } // namespace Preferences

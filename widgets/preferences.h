@@ -31,4 +31,10 @@ enum class SpeakingRate { Slower, Normal, Faster };
 SpeakingRate speakingRate();
 void setSpeakingRate(SpeakingRate rate);
 
+// The language of the windows: a translation's code ("es", "pt", ...), "en"
+// for English, or empty (the default, and for anything saved that is none of
+// these) to follow the system's languages.
+QString interfaceLanguage();
+void setInterfaceLanguage(const QString &code);
+
 } // namespace Preferences

@@ -257,7 +257,7 @@ void TestTitleBox::loadsToday_data()
     QTest::newRow("Thursday") << false << thursday << "Option3" << "Joyful" << true << "Command1";
     QTest::newRow("Friday") << false << friday << "Option4" << "Sorrowful" << true << "Command1";
     QTest::newRow("Saturday") << false << saturday << "Option1" << "Glorious" << true << "Command1";
-    // The custom of the five sets.
+    // The custom of the four sets.
     QTest::newRow("Luminous, Sunday") << true << sunday << "Option2" << "Choose Season" << false << "Command2";
     QTest::newRow("Luminous, Monday") << true << monday << "Option3" << "Joyful" << true << "Command1";
     QTest::newRow("Luminous, Tuesday") << true << tuesday << "Option4" << "Sorrowful" << true << "Command1";

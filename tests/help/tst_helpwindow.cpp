@@ -171,6 +171,10 @@ void TestHelpWindow::printsShownText_data()
     QTest::newRow("Interface") << "Command3" << HelpWindow::interfaceText() << "Interface Help.pdf";
     QTest::newRow("Printing") << "Command5" << HelpWindow::printingText() << "Printing Help.pdf";
     QTest::newRow("Preferences") << "Command4" << HelpWindow::preferencesText() << "Preferences Help.pdf";
+    // The topics of the lower rows were once printed under the name of the
+    // topic shown before them.
+    QTest::newRow("Prayer Language") << "language" << HelpWindow::languageText() << "Prayer Language.pdf";
+    QTest::newRow("Verse Modules") << "verses" << HelpWindow::versesText() << "Verse Modules.pdf";
 }
 
 void TestHelpWindow::printsShownText()

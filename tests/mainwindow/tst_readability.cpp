@@ -19,6 +19,7 @@
 #include "printing/printcommands.h"
 #include "recitation/catalogue.h"
 #include "verses/versemodule.h"
+#include "widgets/interfacelanguage.h"
 #include "widgets/preferences.h"
 #include "widgets/windowzoom.h"
 
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void versesFitTheVerseLabel();
     void captionsStayOnOneLine_data();
     void captionsStayOnOneLine();
+    void menuBarIsOneRow_data();
     void menuBarIsOneRow();
 
 private:
@@ -113,7 +115,8 @@ private:
     };
 
     QLabel *label(const char *name) const;
-    QWidget *captionWidget(const QString &window, const QString &name, int percent);
+    // The windows as they open in a language ("en", or a translation's code).
+    QWidget *captionWidget(const QString &window, const QString &name, int percent, const QString &language);
 
     QTemporaryDir m_dir;
     FakePrinters m_printers;
@@ -123,7 +126,7 @@ private:
     std::unique_ptr<PrintCommands> m_printing;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<AboutBox> m_about;
-    std::map<int, Windows> m_zoomed;
+    std::map<std::pair<QString, int>, Windows> m_zoomed;
 };
 
 void TestReadability::initTestCase()
@@ -218,7 +221,7 @@ void TestReadability::mysteryTitlesFitOneLine_data()
     QTest::addColumn<QString>("title");
     for (MysterySet set : Catalogue::mysterySets()) {
         for (int decade = 1; decade <= 5; ++decade)
-            QTest::newRow(qPrintable(Catalogue::mystery(set, decade)->title)) << Catalogue::mystery(set, decade)->title;
+            QTest::newRow(qPrintable(Catalogue::mystery(set, decade)->title())) << Catalogue::mystery(set, decade)->title();
     }
 }
 
@@ -259,12 +262,21 @@ void TestReadability::captionsStayOnOneLine_data()
     QTest::addColumn<int>("percent");
     // Wrapped onto lines of its own width; the others stay on one.
     QTest::addColumn<bool>("paragraph");
+    QTest::addColumn<QString>("language");
 
-    const auto add = [](const char *window, std::initializer_list<const char *> names, bool paragraph = false) {
+    // English first, then each translation, each language's windows made
+    // while it is the interface's.
+    QStringList languages = {QStringLiteral("en")};
+    for (const InterfaceLanguage::Translation &translation : InterfaceLanguage::translations()) {
+        if (translation.code != QLatin1String("en"))
+            languages << translation.code;
+    }
+    for (const QString &language : std::as_const(languages)) {
+    const auto add = [&language](const char *window, std::initializer_list<const char *> names, bool paragraph = false) {
         for (int percent : WindowZoom::Steps) {
             for (const char *name : names)
-                QTest::addRow("%s %s %d %%", window, name, percent)
-                    << QString::fromLatin1(window) << QString::fromLatin1(name) << percent << paragraph;
+                QTest::addRow("%s %s %s %d %%", qPrintable(language), window, name, percent)
+                    << QString::fromLatin1(window) << QString::fromLatin1(name) << percent << paragraph << language;
         }
     };
     add("titlebox", {"Command1", "Command2", "Frame1", "Frame2", "Option1", "Option2", "Option3", "Option4", "Option5",
@@ -274,12 +286,16 @@ void TestReadability::captionsStayOnOneLine_data()
                  "readAloud", "zoom", "back", "verses"});
     add("About", {"licence", "Command1"});
     add("About", {"Label3", "Label2"}, true);
+    }
 }
 
-QWidget *TestReadability::captionWidget(const QString &window, const QString &name, int percent)
+QWidget *TestReadability::captionWidget(const QString &window, const QString &name, int percent,
+                                       const QString &language)
 {
-    Windows &windows = m_zoomed[percent];
+    Windows &windows = m_zoomed[{language, percent}];
     if (!windows.main) {
+        if (InterfaceLanguage::current() != QLocale(language).language())
+            InterfaceLanguage::apply(language);
         Preferences::setZoomPercent(percent);
         windows.main = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
         windows.chooser = std::make_unique<TitleBox>(*m_clock);
@@ -304,7 +320,8 @@ void TestReadability::captionsStayOnOneLine()
     QFETCH(QString, control);
     QFETCH(int, percent);
     QFETCH(bool, paragraph);
-    QWidget *widget = captionWidget(window, control, percent);
+    QFETCH(QString, language);
+    QWidget *widget = captionWidget(window, control, percent, language);
     QVERIFY(widget);
     const QFontMetrics metrics(widget->font());
 
@@ -347,9 +364,9 @@ void TestReadability::captionsStayOnOneLine()
         // The chooser's word can be any of the set words or "Choose Season".
         QStringList captions = {text->text()};
         if (window == QLatin1String("titlebox") && control == QLatin1String("Label2")) {
-            captions = {QStringLiteral("Choose Season")};
+            captions = {TitleBox::tr("Choose Season")};
             for (MysterySet set : Catalogue::mysterySets())
-                captions << Catalogue::mysterySet(set)->chooserWord;
+                captions << Catalogue::mysterySet(set)->chooserWord();
         }
         for (const QString &caption : captions) {
             QVERIFY2(metrics.horizontalAdvance(caption) <= text->contentsRect().width(), qPrintable(caption));
@@ -361,14 +378,25 @@ void TestReadability::captionsStayOnOneLine()
     }
 }
 
+void TestReadability::menuBarIsOneRow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const InterfaceLanguage::Translation &translation : InterfaceLanguage::translations())
+        QTest::newRow(qPrintable(translation.code)) << translation.code;
+}
+
 void TestReadability::menuBarIsOneRow()
 {
-    QMenuBar *bar = m_main->menuBar();
+    QFETCH(QString, language);
+    QWidget *view = captionWidget(QStringLiteral("Form1"), QStringLiteral("Label1"), 100, language);
+    QVERIFY(view);
+    auto *main = qobject_cast<MainWindow *>(view->window());
+    QMenuBar *bar = main->menuBar();
     const QList<QAction *> menus = bar->actions();
     QVERIFY(!menus.isEmpty());
     for (QAction *menu : menus)
         QCOMPARE(bar->actionGeometry(menu).top(), bar->actionGeometry(menus.constFirst()).top());
-    QVERIFY(bar->actionGeometry(menus.constLast()).right() < m_main->width());
+    QVERIFY(bar->actionGeometry(menus.constLast()).right() < main->width());
 }
 
 int main(int argc, char *argv[])

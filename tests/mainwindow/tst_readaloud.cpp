@@ -254,7 +254,7 @@ void TestReadAloud::theMysteryBeforeItsDecade()
         const QList<Utterance> &said = m_speaker->said.last().utterances;
         const Place place = m_window->sequencer().place();
         const MysteryInfo *mystery = Catalogue::mystery(MysterySet::Sorrowful, place.decade);
-        if (mystery && said.first().text == mystery->title) {
+        if (mystery && said.first().text == mystery->title()) {
             announcing << presses();
             QCOMPARE(said.first().language, QLocale::English);
             QCOMPARE(said.size(), 3);
@@ -270,7 +270,7 @@ void TestReadAloud::theMysteryBeforeItsDecade()
     QCOMPARE(m_speaker->said.last().utterances.size(), 2);
     m_window->menuItem(QStringLiteral("mnuBack"))->trigger();
     QCOMPARE(m_speaker->said.last().utterances.first().text,
-             Catalogue::mystery(MysterySet::Sorrowful, 2)->title);
+             Catalogue::mystery(MysterySet::Sorrowful, 2)->title());
 }
 
 void TestReadAloud::backReadsInTheVoiceOfWhatItShows_data()

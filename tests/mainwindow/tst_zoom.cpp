@@ -390,7 +390,7 @@ void TestZoom::textsFitAtEveryZoom()
     }
     for (MysterySet set : Catalogue::mysterySets()) {
         for (int decade = 1; decade <= 5; ++decade) {
-            const QString title = Catalogue::mystery(set, decade)->title;
+            const QString title = Catalogue::mystery(set, decade)->title();
             QLabel *mystery = label("lblmystery");
             if (QFontMetrics(mystery->font()).horizontalAdvance(title) > mystery->contentsRect().width())
                 faults << title;

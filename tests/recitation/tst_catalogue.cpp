@@ -176,15 +176,15 @@ void TestCatalogue::sets()
     QCOMPARE(Catalogue::mysterySetByTag(QString::fromLatin1(expected.tag)), set);
     QCOMPARE(set->set, expected.set);
     QCOMPARE(set->tag, QString::fromLatin1(expected.tag));
-    QCOMPARE(set->frameCaption, QString::fromLatin1(expected.frameCaption));
-    QCOMPARE(set->chooserWord, QString::fromLatin1(expected.chooserWord));
+    QCOMPARE(set->frameCaption(), QString::fromLatin1(expected.frameCaption));
+    QCOMPARE(set->chooserWord(), QString::fromLatin1(expected.chooserWord));
     QCOMPARE(set->verseOffset, expected.verseOffset);
     for (int decade = 1; decade <= 5; ++decade) {
         const MysteryInfo *mystery = Catalogue::mystery(expected.set, decade);
         QVERIFY(mystery);
-        QCOMPARE(mystery->title, QString::fromLatin1(expected.titles[decade - 1]));
+        QCOMPARE(mystery->title(), QString::fromLatin1(expected.titles[decade - 1]));
         QCOMPARE(mystery->pictureControl, QString::fromLatin1(expected.pictures[decade - 1]));
-        QCOMPARE(Catalogue::titleOfPicture(mystery->pictureControl), mystery->title);
+        QCOMPARE(Catalogue::titleOfPicture(mystery->pictureControl), mystery->title());
     }
     QVERIFY(!Catalogue::mystery(expected.set, 0));
     QVERIFY(!Catalogue::mystery(expected.set, 6));

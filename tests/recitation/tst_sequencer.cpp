@@ -164,7 +164,7 @@ void TestSequencer::wholeRecitation()
     QCOMPARE(sequencer.place().set, set);
     QCOMPARE(sequencer.place().stage, Stage::Ready);
     const MysterySetInfo *info = Catalogue::mysterySet(set);
-    QCOMPARE(display.captions.value(QStringLiteral("Frame2")), info ? info->frameCaption : QString());
+    QCOMPARE(display.captions.value(QStringLiteral("Frame2")), info ? info->frameCaption() : QString());
 
     const QStringList pictures = Catalogue::pictureControls();
     for (int p = 1; p <= 74; ++p) {
@@ -185,7 +185,7 @@ void TestSequencer::wholeRecitation()
         const MysteryInfo *mystery = Catalogue::mystery(set, e.decade);
         const QStringList shownPictures = display.visibleAmong(pictures);
         QVERIFY2(shownPictures == (mystery ? QStringList{mystery->pictureControl} : QStringList{}), where);
-        const QString title = mystery && !e.closing ? mystery->title : QString();
+        const QString title = mystery && !e.closing ? mystery->title() : QString();
         QVERIFY2(display.captions.value(QStringLiteral("lblmystery")) == title, where);
         if (e.decade > 0) {
             QVERIFY2(display.captions.value(QStringLiteral("framedecade"))

@@ -97,9 +97,16 @@ void TestSpeechEngine::speaksInEachLanguage_data()
     QTest::addColumn<QString>("voice");
     QTest::addColumn<QString>("text");
 
+    // The voices the prayer languages ask for, and espeak-ng's own voice of
+    // each language the interface is translated into.
     QTest::newRow("English") << QLocale::English << "English (Great Britain)" << "Hail Mary, full of grace.";
     QTest::newRow("Latin") << QLocale::Latin << "Latin" << "Ave María, grátia plena.";
     QTest::newRow("Spanish") << QLocale::Spanish << "Spanish (Spain)" << "Dios te salve, María, llena eres de gracia.";
+    QTest::newRow("Portuguese") << QLocale::Portuguese << "Portuguese (Brazil)" << "Bom dia.";
+    QTest::newRow("French") << QLocale::French << "French (France)" << "Bonjour.";
+    QTest::newRow("Italian") << QLocale::Italian << "Italian" << "Buongiorno.";
+    QTest::newRow("German") << QLocale::German << "German" << "Guten Tag.";
+    QTest::newRow("Polish") << QLocale::Polish << "Polish" << "Dzień dobry.";
 }
 
 void TestSpeechEngine::speaksInEachLanguage()
