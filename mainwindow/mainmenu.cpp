@@ -27,9 +27,14 @@ MainMenu::MainMenu(QMenuBar *bar)
     exit = addItem(file, "mnuExit", tr("E&xit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *modules = addMenu(bar, nullptr, "mnumod", tr("&Modules"));
+    modules = addMenu(bar, nullptr, "mnumod", tr("&Modules"));
     openModule = addItem(modules, "mnuopen", tr("Open"));
     defaultModule = addItem(modules, "mnudscript", tr("Default"), false);
+    fromBible = addItem(modules, "mnuBible", tr("From an Installed &Bible…"));
+    // The modules made from Bibles follow it, listed when the menu opens.
+    madeModules = modules->addSeparator();
+    madeModules->setObjectName(QStringLiteral("madeModulesSeparator"));
+    madeModules->setVisible(false);
 
     QMenu *window = addMenu(bar, nullptr, "mnuWindow", tr("&Window"));
     expandedView = addItem(window, "mnuExpanded", tr("&Expanded View"), false);

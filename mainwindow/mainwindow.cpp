@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -199,6 +200,9 @@ void MainWindow::connectMenu()
 
     connect(menu.openModule, &QAction::triggered, m_modules, &ModuleCommands::open);
     connect(menu.defaultModule, &QAction::triggered, m_modules, &ModuleCommands::useDefault);
+    connect(menu.fromBible, &QAction::triggered, m_modules, &ModuleCommands::fromBible);
+    connect(menu.modules, &QMenu::aboutToShow, m_modules,
+            [this] { m_modules->listMadeModules(m_menu->modules, m_menu->madeModules); });
 
     connect(menu.expandedView, &QAction::triggered, m_views, &ViewCommands::showExpandedView);
     connect(menu.smallView, &QAction::triggered, m_views, &ViewCommands::showSmallView);
