@@ -158,7 +158,8 @@ void BibleDialog::makeChosen()
     const QString name = item->text(NameColumn);
     const QString folder = BibleMaking::modulesFolder();
     if (!QDir().mkpath(folder)) {
-        showFailure(tr("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
+        showStatus(tr("The verse module could not be made: the folder %1 could not be made.")
+                       .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     m_done = false;
@@ -186,8 +187,10 @@ void BibleDialog::madeModule(const QString &path, int emptyLines)
 
 void BibleDialog::showFailure(const QString &reason)
 {
+    const bool making = m_progress->isVisible();
     m_progress->hide();
-    showStatus(tr("The verse module could not be made: %1.").arg(reason));
+    showStatus(making ? tr("The verse module could not be made: %1.").arg(reason)
+                      : tr("The installed Bibles could not be listed: %1.").arg(reason));
     updateButtons();
 }
 
@@ -205,6 +208,14 @@ void BibleDialog::updateButtons()
     m_close->setText(m_done ? tr("Close") : tr("Cancel"));
     m_list->setEnabled(!busy || m_list->topLevelItemCount() == 0);
     m_search->setEnabled(!busy);
+}
+
+void BibleDialog::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the window at once, making or not.
+    m_making->cancel();
+    m_progress->hide();
+    QDialog::closeEvent(event);
 }
 
 void BibleDialog::reject()

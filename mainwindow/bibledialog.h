@@ -39,6 +39,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     void reject() override;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void showBibles(const QList<BibleDetails> &bibles);
     void filter(const QString &text);

@@ -225,6 +225,11 @@ void MainWindow::connectMenu()
         if (item != menu.handsFree)
             connect(item, &QAction::triggered, m_readAloud, &ReadAloud::pauseHandsFree);
     }
+    // The made modules' items come and go with the menu.
+    connect(menu.modules, &QMenu::triggered, m_readAloud, [this](QAction *item) {
+        if (item->objectName() == QLatin1String("mnuMadeModule"))
+            m_readAloud->pauseHandsFree();
+    });
     connect(m_view->expandedIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
     connect(m_view->smallIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
 }

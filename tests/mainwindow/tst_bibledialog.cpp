@@ -207,8 +207,13 @@ void TestBibleDialog::cancelStopsTheMaking()
     QVERIFY(dialog.makeButton()->isEnabled());
     QTest::qWait(200);
     QCOMPARE(made.count(), 0);
-    dialog.reject();
+    // The close box ends the window at once, making or not.
+    dialog.makeChosen();
+    QVERIFY(dialog.making().isBusy());
+    QVERIFY(dialog.close());
     QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.making().isBusy());
+    QCOMPARE(made.count(), 0);
 }
 
 // Made from the KJV, the module is opened at the place the recitation is
