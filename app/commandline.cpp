@@ -2,9 +2,12 @@
 #include "commandline.h"
 
 #include "beadmereversion.h"
+#include "verses/biblesourceloader.h"
+#include "verses/versemodulemaker.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 
@@ -16,11 +19,81 @@ void describe(QCommandLineParser &parser)
         "CommandLine", "Beadmere leads one person through the rosary, one prayer per press of a single button."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("make-module"),
+        QCoreApplication::translate("CommandLine",
+                                    "Makes a verse module from the installed SWORD Bible NAME, written to the file "
+                                    "given after the option, and ends."),
+        QCoreApplication::translate("CommandLine", "NAME")));
+    // What the Bible window asks of a process of its own.
+    QCommandLineOption list(QStringLiteral("list-bibles"));
+    list.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(list);
+    QCommandLineOption progress(QStringLiteral("progress"));
+    progress.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(progress);
+}
+
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return line.simplified();
 }
 
 void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+int listBibles()
+{
+    QString error;
+    const std::unique_ptr<BibleSource> source = BibleSourceLoader::load(QString(), &error);
+    if (!source) {
+        print(stderr, QStringLiteral("beadmere: %1\n").arg(error));
+        return 1;
+    }
+    for (const BibleDetails &bible : source->bibles())
+        print(stdout, QStringLiteral("%1\t%2\t%3\n").arg(oneLine(bible.name), oneLine(bible.description),
+                                                          oneLine(bible.language)));
+    return 0;
+}
+
+int makeModule(const QString &name, const QStringList &files, bool progressLines)
+{
+    if (files.size() != 1) {
+        print(stderr, QCoreApplication::translate("CommandLine", "beadmere: --make-module needs a Bible and a file, "
+                                                                 "as in: beadmere --make-module engKJV2006eb kjv.bsm\n"));
+        return 2;
+    }
+    // With --progress the Bible window reads every answer on one stream.
+    const auto fail = [progressLines](const QString &error) {
+        print(progressLines ? stdout : stderr, QStringLiteral("%1 %2\n").arg(progressLines ? QStringLiteral("error") : QStringLiteral("beadmere:"), oneLine(error)));
+        return 1;
+    };
+    QString error;
+    const std::unique_ptr<BibleSource> source = BibleSourceLoader::load(QString(), &error);
+    if (!source || !source->open(name, &error))
+        return fail(error);
+    const VerseModuleMaker::Result made = VerseModuleMaker::make(*source, [progressLines](int done, int total) {
+        if (progressLines) {
+            print(stdout, QStringLiteral("progress %1 %2\n").arg(done).arg(total));
+            std::fflush(stdout);
+        }
+        return true;
+    });
+    if (!made.error.isEmpty())
+        return fail(made.error);
+    QSaveFile file(files.first());
+    if (!file.open(QIODevice::WriteOnly) || file.write(made.bytes) != made.bytes.size() || !file.commit())
+        return fail(QStringLiteral("%1: %2").arg(files.first(), file.errorString()));
+    if (progressLines)
+        print(stdout, QStringLiteral("empty %1\n").arg(made.emptyLines));
+    else if (made.emptyLines > 0)
+        print(stdout, QCoreApplication::translate("CommandLine", "%n verse line(s) left empty: the Bible lacks their "
+                                                                 "verses.\n", nullptr, made.emptyLines));
+    return 0;
 }
 
 } // namespace
@@ -31,8 +104,9 @@ std::optional<int> CommandLine::answerWithoutWindow(int argc, char *argv[])
     // just one.
     bool asked = false;
     for (int i = 1; i < argc && !asked; ++i) {
-        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version", "--list-bibles"})
             asked = asked || std::strcmp(argv[i], option) == 0;
+        asked = asked || std::strncmp(argv[i], "--make-module", 13) == 0;
     }
     if (!asked)
         return std::nullopt;
@@ -43,12 +117,23 @@ std::optional<int> CommandLine::answerWithoutWindow(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     // Asked for help or the version, the answer comes whatever else was typed.
-    parser.parse(app.arguments());
-    if (parser.isSet(QStringLiteral("version")))
-        print(stdout, QStringLiteral("Beadmere %1\n").arg(QLatin1String(BEADMERE_VERSION)));
-    else
+    const bool parsed = parser.parse(app.arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         print(stdout, parser.helpText());
-    return 0;
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        print(stdout, QStringLiteral("Beadmere %1\n").arg(QLatin1String(BEADMERE_VERSION)));
+        return 0;
+    }
+    if (!parsed) {
+        print(stderr, QStringLiteral("beadmere: %1\n").arg(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("list-bibles")))
+        return listBibles();
+    return makeModule(parser.value(QStringLiteral("make-module")), parser.positionalArguments(),
+                      parser.isSet(QStringLiteral("progress")));
 }
 
 bool CommandLine::accept(const QStringList &arguments)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,7 @@ constexpr double kPressTargetMs = 4.0;
 constexpr double kFrameMs = 16.7;
 constexpr double kSlideTargetMs = 500.0;
 constexpr double kLongVerseTargetMs = 1000.0;
+constexpr double kMakeModuleTargetMs = 2000.0;
 
 qint64 nowNs()
 {
@@ -274,6 +277,22 @@ int main(int argc, char *argv[])
         largestModuleGrowthKb << r[QStringLiteral("largestModule")].toObject()[QStringLiteral("peakGrowthKb")].toDouble();
         recitationPeak << r[QStringLiteral("peakKbBeforePrinting")].toDouble();
     }
+    // Making a whole verse module from the WEB, as the Bible window has the
+    // program do it: the process, the SWORD module loaded, the file written.
+    // Skipped where the WEB is not installed.
+    QList<double> makeModuleMs;
+    for (int i = 0; i < runs + 1; ++i) {
+        QProcess maker;
+        QElapsedTimer timer;
+        timer.start();
+        maker.start(bin.filePath(QStringLiteral("beadmere")),
+                    {QStringLiteral("--make-module"), QStringLiteral("engWEB2015eb"), out.filePath(QStringLiteral("web.bsm"))});
+        if (!maker.waitForFinished(60000) || maker.exitStatus() != QProcess::NormalExit || maker.exitCode() != 0)
+            break;
+        // The first run only warms the file caches.
+        if (i > 0)
+            makeModuleMs << double(timer.nsecsElapsed()) / 1e6;
+    }
     const QString loadAfter = loadAverage();
 
     const Stats start[2] = {stats(startMs[0]), stats(startMs[1])};
@@ -359,6 +378,12 @@ int main(int argc, char *argv[])
     row(QStringLiteral("64 MB one-line module, read, ms (max)"), QString(),
         fixed(largestModule.max, 1) + QStringLiteral(" (+%1 MiB peak)").arg(fixed(largestModuleGrowth.max / 1024, 1)),
         QString(), QString(), QString());
+    const Stats makeModule = stats(makeModuleMs);
+    const bool makeModuleMet = !makeModuleMs.isEmpty() && makeModule.max < kMakeModuleTargetMs;
+    row(QStringLiteral("verse module from the WEB, ms (max)"), QString(),
+        makeModuleMs.isEmpty() ? QStringLiteral("no WEB installed") : fixed(makeModule.max, 1)
+                                                                        + QStringLiteral(" (median %1)").arg(fixed(makeModule.median, 1)),
+        QString(), QStringLiteral("< 2000 ms"), makeModuleMs.isEmpty() ? QString() : verdict(makeModuleMet));
     std::printf("\nfirst painted windows: %s, %s; a press is timed as the median of the recitations, the\n"
                 "whole window repainted; the press ratio column is in 60 Hz frames (16.7 ms);\n"
                 "memory ratios are against the bare program at its first paint\n",
@@ -411,6 +436,7 @@ int main(int argc, char *argv[])
     results[QStringLiteral("printLongWordMs")] = toJson(longWord, longWordMs);
     results[QStringLiteral("largestModuleMs")] = toJson(largestModule, largestModuleMs);
     results[QStringLiteral("largestModulePeakGrowthKb")] = toJson(largestModuleGrowth, largestModuleGrowthKb);
+    results[QStringLiteral("makeModuleFromWebMs")] = toJson(makeModule, makeModuleMs);
     results[QStringLiteral("sessionsRaw")] = sessionResults;
     QJsonObject targets;
     targets[QStringLiteral("start")] = startMet;
@@ -418,6 +444,7 @@ int main(int argc, char *argv[])
     targets[QStringLiteral("memoryAfterRecitation")] = recitationMemoryMet;
     targets[QStringLiteral("memoryAfterPrinting")] = printingMemoryMet;
     targets[QStringLiteral("press")] = pressMet;
+    targets[QStringLiteral("makeModule")] = makeModuleMet;
     targets[QStringLiteral("pressWithReadAloud")] = spokenMet;
     targets[QStringLiteral("slides")] = slidesMet;
     targets[QStringLiteral("printLongVerse")] = longVerseMet;

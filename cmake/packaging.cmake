@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed tree: cpack -G DEB in a build folder
-# configured with -DCMAKE_INSTALL_PREFIX=/usr, so that the speech module lies
+# configured with -DCMAKE_INSTALL_PREFIX=/usr, so that the speech and SWORD modules lie
 # in the multiarch library folder (a module in /usr/lib would make CPack add
 # ldconfig scripts, and no public library is shipped). Build without
 # BEADMERE_SANITIZE for it, or the package needs the sanitizer libraries too.
@@ -25,7 +25,8 @@ tracker. It is meant to be easy to read and to hear.
    Sunday, marks the liturgical season worked out from the date;
  * every prayer in English, Latin or Spanish, and a scripture verse with
    each press from a plain-text verse module (the World English Bible and
-   the Reina-Valera 1909 are included);
+   the Reina-Valera 1909 are included), or one made from any Bible
+   installed for SWORD;
  * Read Aloud speaks each prayer and verse, and Hands-Free goes on by
    itself;
  * zoom up to 200 %, an expanded and a small view, and a dark colour
@@ -63,9 +64,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${beadmere_libraries}, libqt6svg6, fonts-freef
 # espeak-ng, which have the English, Latin and Spanish voices; without them
 # the menu items say why.
 # Qt's own translations give the standard dialogs' buttons in the language
-# of the windows.
+# of the windows. Modules > From an Installed Bible reads SWORD's Bibles
+# through the SWORD module, which alone links libsword; without it the
+# window says why.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n")
+    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n, libsword1.9.0")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "sword-text-kjv, sword-text-web")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/packageprefix.cmake.in ${PROJECT_BINARY_DIR}/packageprefix.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packageprefix.cmake)

@@ -264,7 +264,15 @@ QString HelpWindow::versesText()
         "Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules "
         "and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes "
         "with. A file that cannot be opened is named in a message, and the verses go on from the module in "
-        "use.");
+        "use.\n\nVerses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, "
+        "then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs "
+        "share, with its name, description and language; type in the search field to find one. Choose a Bible "
+        "and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has "
+        "got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, "
+        "its reference stands alone, and the window says how many. The Bibles made this way are listed at the "
+        "foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get "
+        "one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible "
+        "program such as Xiphos or BibleTime.");
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

@@ -30,9 +30,14 @@ MainMenu::MainMenu(QMenuBar *bar)
     exit = addItem(file, "mnuExit", QT_TR_NOOP("E&xit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *modules = addMenu(bar, nullptr, "mnumod", QT_TR_NOOP("&Modules"));
+    modules = addMenu(bar, nullptr, "mnumod", QT_TR_NOOP("&Modules"));
     openModule = addItem(modules, "mnuopen", QT_TR_NOOP("Open"));
     defaultModule = addItem(modules, "mnudscript", QT_TR_NOOP("Default"), false);
+    fromBible = addItem(modules, "mnuBible", QT_TR_NOOP("From an Installed &Bible…"));
+    // The modules made from Bibles follow it, listed when the menu opens.
+    madeModules = modules->addSeparator();
+    madeModules->setObjectName(QStringLiteral("madeModulesSeparator"));
+    madeModules->setVisible(false);
 
     QMenu *window = addMenu(bar, nullptr, "mnuWindow", QT_TR_NOOP("&Window"));
     expandedView = addItem(window, "mnuExpanded", QT_TR_NOOP("&Expanded View"), false);

@@ -43,6 +43,10 @@ public:
     QAction *exit = nullptr;
     QAction *openModule = nullptr;
     QAction *defaultModule = nullptr;
+    QAction *fromBible = nullptr;
+    // The separator above the modules made from Bibles.
+    QAction *madeModules = nullptr;
+    QMenu *modules = nullptr;
     QAction *expandedView = nullptr;
     QAction *smallView = nullptr;
     QAction *zoomIn = nullptr;

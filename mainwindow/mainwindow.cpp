@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -200,6 +201,9 @@ void MainWindow::connectMenu()
 
     connect(menu.openModule, &QAction::triggered, m_modules, &ModuleCommands::open);
     connect(menu.defaultModule, &QAction::triggered, m_modules, &ModuleCommands::useDefault);
+    connect(menu.fromBible, &QAction::triggered, m_modules, &ModuleCommands::fromBible);
+    connect(menu.modules, &QMenu::aboutToShow, m_modules,
+            [this] { m_modules->listMadeModules(m_menu->modules, m_menu->madeModules); });
 
     connect(menu.expandedView, &QAction::triggered, m_views, &ViewCommands::showExpandedView);
     connect(menu.smallView, &QAction::triggered, m_views, &ViewCommands::showSmallView);
@@ -223,6 +227,11 @@ void MainWindow::connectMenu()
         if (item != menu.handsFree)
             connect(item, &QAction::triggered, m_readAloud, &ReadAloud::pauseHandsFree);
     }
+    // The made modules' items come and go with the menu.
+    connect(menu.modules, &QMenu::triggered, m_readAloud, [this](QAction *item) {
+        if (item->objectName() == QLatin1String("mnuMadeModule"))
+            m_readAloud->pauseHandsFree();
+    });
     connect(m_view->expandedIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
     connect(m_view->smallIcon(), &PictureWidget::clicked, m_readAloud, &ReadAloud::pauseHandsFree);
 }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modulecommands.h"
 
+#include "bibledialog.h"
+#include "biblemaking.h"
 #include "recitation/moduleswitcher.h"
+#include "verses/versemodule.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -53,6 +58,51 @@ void ModuleCommands::useDefault()
 {
     if (failed(m_switcher.useDefault(), true))
         tellFailure(m_switcher.defaultPath());
+}
+
+void ModuleCommands::fromBible()
+{
+    BibleDialog dialog(m_parent);
+    connect(&dialog, &BibleDialog::moduleMade, this, &ModuleCommands::openAnswer);
+    dialog.exec();
+}
+
+QList<std::pair<QString, QString>> ModuleCommands::madeModules()
+{
+    QList<std::pair<QString, QString>> found;
+    const QDir folder(BibleMaking::modulesFolder());
+    const QStringList files = folder.entryList({QStringLiteral("*.bsm")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &file : files) {
+        const QString path = folder.filePath(file);
+        // The title line names the Bible after its dash.
+        VerseModule module;
+        QString name;
+        if (module.openVerseModule(path))
+            name = module.readNextVerse().section(QStringLiteral(" — "), 1).trimmed();
+        found << std::pair{name.isEmpty() ? QFileInfo(file).completeBaseName() : name.left(80), path};
+    }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    return found;
+}
+
+void ModuleCommands::listMadeModules(QMenu *menu, QAction *separator)
+{
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype i = items.indexOf(separator) + 1; i > 0 && i < items.size(); ++i)
+        delete items[i];
+    const QList<std::pair<QString, QString>> made = madeModules();
+    separator->setVisible(!made.isEmpty());
+    for (const auto &[name, path] : made) {
+        QAction *item = menu->addAction(name);
+        item->setObjectName(QStringLiteral("mnuMadeModule"));
+        item->setData(path);
+        item->setToolTip(QDir::toNativeSeparators(path));
+        // The module in use shows as the disabled item, as the other choices do.
+        item->setEnabled(QFileInfo(path) != QFileInfo(m_switcher.currentPath()));
+        connect(item, &QAction::triggered, this, [this, path] { openAnswer(path); });
+    }
 }
 
 void ModuleCommands::openSaved(const QString &path)

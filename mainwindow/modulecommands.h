@@ -3,9 +3,13 @@
 
 #include "recitation/moduleswitcher.h"
 
+#include <QList>
 #include <QObject>
 
+#include <utility>
+
 class QAction;
+class QMenu;
 class QWidget;
 
 // Modules > Open asks for the path of another module and switches to it;
@@ -23,6 +27,15 @@ public:
     // The switch itself, with the box's answer.
     void openAnswer(const QString &answer);
     void useDefault();
+    // Modules > From an Installed Bible: the dialog that makes a module from
+    // a SWORD Bible, which is then opened as Open opens one.
+    void fromBible();
+    // The modules made from Bibles, in the Modules menu below its separator,
+    // by their Bible's name; read from the folder they are kept in each time
+    // the menu opens, so they last from one run to the next.
+    void listMadeModules(QMenu *menu, QAction *separator);
+    // The made modules, as name and path, sorted by name.
+    static QList<std::pair<QString, QString>> madeModules();
     // The module of a place taken up again, by the rules of a typed path;
     // one that cannot be opened is told as Open tells it, once the window
     // is on screen.

@@ -7,6 +7,7 @@
 #include "recitationaccessibility.h"
 #include "widgets/shapewidget.h"
 #include "widgets/twips.h"
+#include "widgets/verselabel.h"
 #include "widgets/viewicon.h"
 #include "widgets/uifonts.h"
 #include "widgets/linewidget.h"
@@ -70,9 +71,9 @@ T *RecitationView::add(T *widget, const QString &name)
     return widget;
 }
 
-QLabel *RecitationView::addLabel(const QString &name, const QRect &geometry, QWidget *parent)
+QLabel *RecitationView::addLabel(const QString &name, const QRect &geometry, QWidget *parent, QLabel *label)
 {
-    auto *label = add(new QLabel(parent), name);
+    label = add(label ? label : new QLabel(parent), name);
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -114,7 +115,7 @@ void RecitationView::buildDrawnControls()
     makePaper(prayer);
     giveSingleBorder(prayer);
 
-    addLabel(QStringLiteral("lblExtra"), Twips::rect(2040, 2640, 3735, 1695), this);
+    addLabel(QStringLiteral("lblExtra"), Twips::rect(2040, 2640, 3735, 1695), this, new VerseLabel(this));
 
     m_expandedIcon = add(new ViewIcon(ViewIcon::Kind::Expanded, this), QStringLiteral("Image1"));
     m_expandedIcon->setGeometry(Twips::rect(5040, 240, 375, 375));
@@ -345,6 +346,8 @@ void RecitationView::setCaption(const QString &name, const QString &caption)
     QWidget *widget = control(name);
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(caption);
+        if (auto *verse = qobject_cast<VerseLabel *>(label))
+            verse->fitText();
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         button->setText(caption);
     } else if (auto *frame = qobject_cast<FrameBox *>(widget)) {

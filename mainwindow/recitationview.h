@@ -56,7 +56,8 @@ protected:
 private:
     template<typename T>
     T *add(T *widget, const QString &name);
-    QLabel *addLabel(const QString &name, const QRect &geometry, QWidget *parent);
+    // label, when given, is a label of a kind of its own.
+    QLabel *addLabel(const QString &name, const QRect &geometry, QWidget *parent, QLabel *label = nullptr);
     ShapeWidget *addShape(const QString &name, int kind, const QRect &geometry, QWidget *parent);
     void addLine(const QString &name, int x1, int y1, int x2, int y2, QWidget *parent);
     PictureWidget *addPicture(const QString &name, const QString &resource, const QRect &geometry);

@@ -50,6 +50,11 @@ ModuleSwitcher::Outcome ModuleSwitcher::reopenAtPlace()
     return outcome;
 }
 
+QString ModuleSwitcher::currentPath() const
+{
+    return m_module.isOpen() ? m_module.path() : QString();
+}
+
 QString ModuleSwitcher::error() const
 {
     return m_module.errorString();

@@ -31,6 +31,8 @@ public:
     Outcome reopenAtPlace();
 
     QString defaultPath() const { return m_defaultPath; }
+    // The module in use; empty when none is open.
+    QString currentPath() const;
     // After a failure: whether a module was open before it, and why it failed.
     bool hadModule() const { return m_hadModule; }
     QString error() const;

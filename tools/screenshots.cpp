@@ -6,6 +6,8 @@
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "help/aboutbox.h"
+#include "mainwindow/bibledialog.h"
+#include "mainwindow/biblemaking.h"
 #include "help/helpwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "printing/cupsprintersystem.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +32,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 
 namespace {
@@ -195,6 +200,23 @@ int main(int argc, char *argv[])
         help.findChild<QPushButton *>(QStringLiteral("readAloud"))->click();
         QCoreApplication::processEvents();
         ok = save(&help, QDir(outDir).filePath(QStringLiteral("help-read-aloud.png"))) && ok;
+    }
+    // Modules > From an Installed Bible over the Bibles installed here, with
+    // the program beside this tool reading them.
+    {
+        BibleMaking::setProgram(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("beadmere")));
+        BibleDialog dialog;
+        QEventLoop wait;
+        QObject::connect(&dialog.making(), &BibleMaking::biblesListed, &wait, &QEventLoop::quit);
+        QObject::connect(&dialog.making(), &BibleMaking::failed, &wait, &QEventLoop::quit);
+        QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+        dialog.show();
+        wait.exec();
+        const QList<QTreeWidgetItem *> kjv = dialog.list()->findItems(QStringLiteral("engKJV2006eb"), Qt::MatchExactly);
+        if (!kjv.isEmpty())
+            dialog.list()->setCurrentItem(kjv.first());
+        QCoreApplication::processEvents();
+        ok = save(&dialog, QDir(outDir).filePath(QStringLiteral("bible-dialog.png"))) && ok;
     }
     {
         AboutBox about;

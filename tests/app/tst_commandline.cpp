@@ -29,6 +29,14 @@ void TestCommandLine::answers_data()
     QTest::newRow("help beside an unknown option") << QStringList{"--bogus", "--help"} << 0 << usage << QString();
     // Refused once the application has taken Qt's own options; the window
     // system here is offscreen, so nothing would show either way.
+    // Answered without a window too, whatever the display.
+    QTest::newRow("--make-module without a file")
+        << QStringList{"--make-module", "engKJV2006eb"} << 2 << QString()
+        << QStringLiteral("beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module "
+                          "engKJV2006eb kjv.bsm\n");
+    QTest::newRow("--make-module of a Bible not installed")
+        << QStringList{"--make-module", "NoSuchBible", "x.bsm"} << 1 << QString()
+        << QStringLiteral("beadmere: no Bible named \"NoSuchBible\" is installed\n");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
                                     << QStringLiteral("beadmere: Unknown option 'bogus'.\n");
 }
@@ -45,7 +53,8 @@ void TestCommandLine::answers()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), status == 0 ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    const bool windowless = status == 0 || arguments.contains(QStringLiteral("--make-module"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), windowless ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
     // Without one, Qt's own warning about it would come first.
     QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -59,7 +68,7 @@ void TestCommandLine::answers()
     QVERIFY2(program.exitCode() == status, qPrintable(shownErr));
     if (out == QLatin1String("Usage: ")) {
         QVERIFY2(shownOut.startsWith(out), qPrintable(shownOut));
-        for (const char *option : {"--help", "--version"})
+        for (const char *option : {"--help", "--version", "--make-module"})
             QVERIFY2(shownOut.contains(QLatin1String(option)), option);
     } else {
         QCOMPARE(shownOut, out);

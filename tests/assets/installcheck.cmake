@@ -31,6 +31,10 @@ file(GLOB speech_module "${PREFIX}/lib*/beadmere/beadmere_speech.so" "${PREFIX}/
 if(NOT speech_module)
     list(APPEND missing "lib/beadmere/beadmere_speech.so")
 endif()
+file(GLOB sword_module "${PREFIX}/lib*/beadmere/beadmere_sword.so" "${PREFIX}/lib/*/beadmere/beadmere_sword.so")
+if(NOT sword_module)
+    list(APPEND missing "lib/beadmere/beadmere_sword.so")
+endif()
 # The icon under the desktop id's name at each size of the theme, each PNG
 # as large as the folder it lies in says (its IHDR width and height).
 foreach(size 16 32 48 64 128 256)
@@ -85,6 +89,13 @@ foreach(option --help --version)
         message(FATAL_ERROR "beadmere ${option} (${result}):\n${out}${err}")
     endif()
 endforeach()
+# The installed program finds the installed SWORD module, and through it
+# the Bibles ./test installs.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY "${PREFIX}/bin/beadmere" --list-bibles
+                TIMEOUT 60 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT out MATCHES "engKJV2006eb\tKing James Version\ten\n")
+    message(FATAL_ERROR "beadmere --list-bibles (${result}):\n${out}${err}")
+endif()
 # The manual page reads without a warning from man's formatter.
 execute_process(COMMAND man --warnings -l "${PREFIX}/share/man/man1/beadmere.1.gz"
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)

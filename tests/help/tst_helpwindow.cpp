@@ -295,7 +295,7 @@ void TestHelpWindow::topicsNameTheRealMenus_data()
                           << QStringList{"Alt+W", "Ctrl and +", "Ctrl and =", "Ctrl and -", "Ctrl and 0"};
     QTest::newRow("Back, Continue") << HelpWindow::backText() << QStringList{"mnuBack"}
                                     << QStringList{"Alt+F", "Backspace", "Yes", "No", "Enter", "Escape"};
-    QTest::newRow("Verse Modules") << HelpWindow::versesText() << QStringList{"mnuopen", "mnudscript"}
+    QTest::newRow("Verse Modules") << HelpWindow::versesText() << QStringList{"mnuopen", "mnudscript", "mnuBible"}
                                    << QStringList{"Alt+M"};
     QTest::newRow("Luminous, Season") << HelpWindow::mysteriesText() << QStringList()
                                       << QStringList{"Alt+L", "Include the Luminous Mysteries", "ticked",

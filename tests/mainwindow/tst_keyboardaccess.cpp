@@ -252,7 +252,7 @@ void TestKeyboardAccess::menusByKeyboard_data()
 
     // Disabled items are passed over, on opening and on the way down.
     QTest::newRow("File") << "mnuFile" << Qt::Key_F << "mnucprayer" << "mnuaprayers";
-    QTest::newRow("Modules") << "mnumod" << Qt::Key_M << "mnuopen" << "mnuopen";
+    QTest::newRow("Modules") << "mnumod" << Qt::Key_M << "mnuopen" << "mnuBible";
     QTest::newRow("Window") << "mnuWindow" << Qt::Key_W << "mnuSmall" << "mnuZoomIn";
     QTest::newRow("Options") << "mnuoptions" << Qt::Key_O << "mnulanguage" << "mnudec";
     QTest::newRow("Help") << "mnuHelp" << Qt::Key_H << "mnuInstructions" << "mnuAbout";

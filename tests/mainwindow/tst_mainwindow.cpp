@@ -263,6 +263,7 @@ void TestMainWindow::menuBar_data()
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("mnuopen") << "mnuopen" << "Open" << true << none;
     QTest::newRow("mnudscript") << "mnudscript" << "Default" << false << none;
+    QTest::newRow("mnuBible") << "mnuBible" << "From an Installed &Bible…" << true << none;
     QTest::newRow("mnuExpanded") << "mnuExpanded" << "&Expanded View" << false << QKeySequence(QStringLiteral("Ctrl+E"));
     QTest::newRow("mnuSmall") << "mnuSmall" << "&Small View" << true << QKeySequence(QStringLiteral("Ctrl+S"));
     QTest::newRow("mnulanguage") << "mnulanguage" << "Prayer &Language" << true << none;

@@ -21,9 +21,13 @@
 #include "verses/versemodule.h"
 #include "widgets/interfacelanguage.h"
 #include "widgets/preferences.h"
+#include "widgets/verselabel.h"
 #include "widgets/windowzoom.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
@@ -99,6 +103,8 @@ private Q_SLOTS:
     void mysteryTitlesFitOneLine();
     void versesFitTheVerseLabel_data();
     void versesFitTheVerseLabel();
+    void longVersesReadWhole_data();
+    void longVersesReadWhole();
     void captionsStayOnOneLine_data();
     void captionsStayOnOneLine();
     void menuBarIsOneRow_data();
@@ -253,6 +259,64 @@ void TestReadability::versesFitTheVerseLabel()
             faults << QStringLiteral("%1 px: %2").arg(needed).arg(text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A verse of a made module may be longer than the label: a scroll bar then
+// brings the rest into view, at every zoom, and only then; the label keeps
+// its place, and a screen reader has the whole verse.
+void TestReadability::longVersesReadWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<bool>("scrolls");
+
+    const QString shortVerse = QStringLiteral("Jesus wept. (John 11:35)");
+    // Esther 8:9, the longest verse of the KJV, and again.
+    QString longVerse = QStringLiteral(
+        "Then were the king's scribes called at that time in the third month, that is, the month Sivan, on the three "
+        "and twentieth day thereof; and it was written according to all that Mordecai commanded unto the Jews, and "
+        "to the lieutenants, and the deputies and rulers of the provinces which are from India unto Ethiopia, an "
+        "hundred twenty and seven provinces, unto every province according to the writing thereof, and unto every "
+        "people after their language, and to the Jews according to their writing, and according to their "
+        "language.");
+    longVerse = longVerse + QLatin1Char(' ') + longVerse + QStringLiteral(" (Esther 8:9)");
+    for (int percent : WindowZoom::Steps) {
+        QTest::addRow("short, %d %%", percent) << percent << shortVerse << false;
+        QTest::addRow("long, %d %%", percent) << percent << longVerse << true;
+    }
+}
+
+void TestReadability::longVersesReadWhole()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, verse);
+    QFETCH(bool, scrolls);
+
+    auto *label = qobject_cast<VerseLabel *>(captionWidget(QStringLiteral("Form1"), QStringLiteral("lblExtra"), percent));
+    QVERIFY(label);
+    const QRect place = label->geometry();
+    RecitationView *view = m_zoomed[percent].main->view();
+    view->setCaption(QStringLiteral("lblExtra"), verse);
+    const auto restore = qScopeGuard([view] { view->setCaption(QStringLiteral("lblExtra"), QString()); });
+    QCOMPARE(label->geometry(), place);
+    QScrollBar *bar = label->scrollBar();
+    QCOMPARE(bar->isVisible(), scrolls);
+    if (scrolls) {
+        QVERIFY(label->contentsRect().contains(bar->geometry()));
+        // Scrolled to its end, the last line is in view.
+        QVERIFY2(bar->maximum() + label->contentsRect().height() >= label->textHeight(),
+                 qPrintable(QStringLiteral("%1 + %2 < %3").arg(bar->maximum()).arg(label->contentsRect().height()).arg(label->textHeight())));
+        bar->setValue(bar->maximum());
+        label->grab();
+    } else {
+        QVERIFY(label->textHeight() <= label->contentsRect().height());
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), verse);
+    // A new verse starts at its top.
+    view->setCaption(QStringLiteral("lblExtra"), verse + QLatin1Char(' '));
+    QCOMPARE(bar->value(), 0);
 }
 
 void TestReadability::captionsStayOnOneLine_data()

@@ -52,7 +52,7 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's#^\./##' | grep -v '^$
 depends=$(field Depends)
 recommends=$(field Recommends)
 case "$depends" in
-    *qt6-qpa-plugins* | *speech* | *texttospeech*) fail "Depends holds what is not needed to run: $depends" ;;
+    *qt6-qpa-plugins* | *speech* | *texttospeech* | *sword*) fail "Depends holds what is not needed to run: $depends" ;;
 esac
 # The libraries the program itself links, as dpkg-shlibdeps finds them, are
 # all named; the speech module's own are recommended.
@@ -72,6 +72,9 @@ for package in $(shlibdeps -e"$unpacked/usr/bin/beadmere"); do
 done
 for package in $(shlibdeps -e"$(ls "$unpacked"/usr/lib/*/beadmere/beadmere_speech.so)"); do
     case "$depends, $recommends" in *"$package "* | *"$package,"* | *"$package") ;; *) fail "neither Depends nor Recommends names $package, which the speech module links" ;; esac
+done
+for package in $(shlibdeps -e"$(ls "$unpacked"/usr/lib/*/beadmere/beadmere_sword.so)"); do
+    case "$depends, $recommends" in *"$package "* | *"$package,"* | *"$package") ;; *) fail "neither Depends nor Recommends names $package, which the SWORD module links" ;; esac
 done
 for package in libqt6svg6 fonts-freefont-ttf fonts-liberation libcups2; do
     case "$depends" in *"$package"*) ;; *) fail "Depends lacks $package" ;; esac
