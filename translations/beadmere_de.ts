@@ -25,6 +25,126 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Verse aus einer installierten Bibel</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Wählen Sie eine Bibel: Beadmere erstellt daraus ein Versmodul und nimmt die weiteren Verse aus ihr.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Bibeln durchsuchen</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Installierte Bibeln</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Versmodul wird erstellt</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Erstellen und öffnen</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Die installierten Bibeln werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Es ist keine SWORD-Bibel installiert. Unter Debian oder Ubuntu installieren Sie eine als Paket, etwa sword-text-kjv (King James Version) oder sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hunderte weitere in etwa hundert Sprachen erhalten Sie über die Modulverwaltung eines Bibelprogramms wie Xiphos oder BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>Das Versmodul konnte nicht erstellt werden: Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Ein Versmodul wird aus %1 erstellt…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>Das Versmodul ist erstellt und in Gebrauch. In dieser Bibel fehlt der Vers für %n Zeile: Dort steht die Bibelstelle ohne Vers.</numerusform>
+            <numerusform>Das Versmodul ist erstellt und in Gebrauch. In dieser Bibel fehlen die Verse für %n Zeilen: Dort stehen die Bibelstellen ohne Vers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>Das Versmodul konnte nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>Die installierten Bibeln konnten nicht aufgelistet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>Das Erstellen des Versmoduls wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>das Programm konnte seinen Bibelleser nicht starten (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>der Bibelleser lieferte mehr, als eine Bibel je brauchen könnte</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>der Bibelleser wurde unerwartet beendet; vielleicht sind die Dateien der Bibel beschädigt</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>der Bibelleser ist gescheitert</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>die Suche nach Bibeln endete nicht; vielleicht endet eine Datei unter den SWORD-Modulen nie (eine benannte Pipe oder ein Gerät) oder ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>das Lesen der Bibel endete nicht; vielleicht endet eine ihrer Dateien nie (eine benannte Pipe oder ein Gerät) oder ist viel zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>das SWORD-Modul konnte nicht geladen werden (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -143,7 +263,7 @@
         <translation>Ave Maria</translation>
     </message>
     <message>
-        <source>Apostles&apos; Creed</source>
+        <source>Apostles' Creed</source>
         <translation>Glaubensbekenntnis</translation>
     </message>
     <message>
@@ -172,6 +292,30 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>Beadmere führt einen Menschen durch den Rosenkranz, ein Gebet bei jedem Druck auf eine einzige Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Erstellt aus der installierten SWORD-Bibel NAME ein Versmodul, schreibt es in die nach der Option angegebene Datei und beendet sich.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module braucht eine Bibel und eine Datei, zum Beispiel: beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n Verszeile blieb leer: Der Bibel fehlt ihr Vers.
+</numerusform>
+            <numerusform>%n Verszeilen blieben leer: Der Bibel fehlen ihre Verse.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +471,16 @@
         <translation>Wenn Sie einmal zu oft auf „Amen“ gedrückt haben, gehen Sie ein Gebet zurück: Öffnen Sie das Menü „Datei“ und klicken Sie auf „Ein Gebet zurück“, oder drücken Sie die Rücktaste (über die Menüs: Alt+D und dann Z). Das Fenster zeigt das vorige Gebet genau so, wie es war, mit seinem Bild, seinem Vers und beiden Anzeigen, und Sie können Gebet für Gebet bis zum Anfang zurückgehen. Beadmere merkt sich Ihre Stelle nach jedem Druck. Wenn Sie es schließen, bevor der Rosenkranz beendet ist, fragt es beim nächsten Start innerhalb eines Tages, ob Sie dort weiterbeten möchten, wo Sie aufgehört haben. Klicken Sie auf „Ja“ oder drücken Sie die Eingabetaste, um mit derselben Sprache, Ansicht und denselben Versen weiterzubeten; klicken Sie auf „Nein“ oder drücken Sie Esc, um mit dem ersten Fenster neu zu beginnen. Wird die Frage mit ihrem Schließfeld geschlossen, endet Beadmere und behält Ihre Stelle für das nächste Mal. Beadmere ist immer nur einmal geöffnet: Wird es erneut gestartet, kommt sein Fenster in den Vordergrund.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Mit jedem Druck kommt ein Bibelvers, gelesen aus einem Versmodul: einer einfachen Textdatei, deren Name auf bsm endet. Beadmere bringt die World English Bible und, auf Spanisch, die Reina-Valera 1909 mit. Um aus einem anderen Modul zu lesen, öffnen Sie das Menü „Module“ und klicken Sie auf „Öffnen“, oder drücken Sie Alt+M und dann die Eingabetaste, und geben Sie den Pfad der Datei ein. Die Verse gehen an derselben Stelle des Rosenkranzes weiter. „Module“ und dann „Standard“ (Alt+M, Pfeil nach unten und Eingabetaste) kehrt zu dem Modul zurück, das Beadmere mitbringt. Eine Datei, die sich nicht öffnen lässt, wird in einer Meldung genannt, und die Verse kommen weiter aus dem bisherigen Modul.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Menüs, Fenster und Hilfe können auf Englisch, Spanisch, Portugiesisch, Französisch, Italienisch, Deutsch oder Polnisch sein. Öffnen Sie das Menü Optionen und zeigen Sie auf Sprache der Oberfläche: Wie das System, der erste Eintrag, verwendet die Sprache Ihres Computers; oder klicken Sie auf eine Sprache, jede mit ihrem eigenen Namen. Die Fenster wechseln sofort, und Beadmere merkt sich Ihre Wahl.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Zu jedem Druck kommt ein Bibelvers, gelesen aus einem Versmodul: einer einfachen Textdatei, deren Name auf bsm endet. Beadmere bringt die World English Bible und, auf Spanisch, die Reina-Valera 1909 mit. Um aus einem anderen Modul zu lesen, öffnen Sie das Menü „Module“ und klicken Sie auf „Öffnen“, oder drücken Sie Alt+M und dann die Eingabetaste, und geben Sie den Pfad der Datei ein. Die Verse gehen an derselben Stelle des Rosenkranzes weiter. „Module“ und dann „Standard“ (Alt+M, die Pfeiltaste nach unten und die Eingabetaste) kehrt zu dem Modul zurück, das Beadmere mitbringt. Eine Datei, die sich nicht öffnen lässt, wird in einer Meldung genannt, und die Verse kommen weiter aus dem bisherigen Modul.
+
+Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Sie auf „Aus installierter Bibel…“ (Alt+M, dann B). Das Fenster listet jede für SWORD installierte Bibel mit Name, Beschreibung und Sprache auf (SWORD ist die Bibliothek, die sich die Bibelprogramme des Desktops teilen); tippen Sie in das Suchfeld, um eine zu finden. Wählen Sie eine Bibel und klicken Sie auf „Erstellen und öffnen“: Beadmere erstellt daraus ein Versmodul, mit einem Balken, der den Fortschritt zeigt („Abbrechen“ beendet den Vorgang), und nimmt die Verse dann an derselben Stelle aus dieser Bibel. Wo der Bibel ein Vers fehlt, steht die Bibelstelle allein, und das Fenster nennt die Anzahl. Die so erstellten Bibeln stehen mit ihrem Namen unten im Menü „Module“, jede mit einem Klick wählbar. Ist keine Bibel installiert, sagt das Fenster, wie Sie eine bekommen: unter Debian oder Ubuntu als Paket, etwa sword-text-kjv, oder über die Modulverwaltung eines Bibelprogramms wie Xiphos oder BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +609,10 @@
         <source>Follow the System</source>
         <translation>Wie das System</translation>
     </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>Aus installierter &amp;Bibel…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -469,7 +621,7 @@
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
@@ -477,7 +629,7 @@
         <translation>Die Gebete werden ohne Verse angezeigt.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
@@ -512,7 +664,7 @@
         <translation>Es werden weiterhin keine Verse angezeigt.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
@@ -552,7 +704,7 @@
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
         <translation>%1 %2 von %3</translation>
     </message>
 </context>
@@ -881,7 +1033,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>&amp;Lichtreiche Geheimnisse einbeziehen</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
+        <source>Today's Mysteries:</source>
         <translation>Heutige Geheimnisse:</translation>
     </message>
     <message>
@@ -889,11 +1041,11 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>Kirchenjahr wählen</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
+        <source>Today's season</source>
         <translation>Heutige Zeit im Kirchenjahr</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
+        <source>Today's season, worked out from the date</source>
         <translation>Heutige Zeit im Kirchenjahr, aus dem Datum ermittelt</translation>
     </message>
     <message>
@@ -925,6 +1077,13 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>the speech module could not be loaded (%1)</source>
         <translation>das Sprachmodul konnte nicht geladen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Vers scrollen</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1119,13 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>it could not be read</source>
         <translation>es konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>keiner ihrer Verse konnte gelesen werden; vielleicht sind ihre Dateien beschädigt oder fehlen</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,126 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Versículos de una Biblia instalada</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Elija una Biblia: Beadmere crea con ella un módulo de versículos y continúa con sus versículos.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Buscar en las Biblias</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Biblias instaladas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Creando el módulo de versículos</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Crear y abrir</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Buscando las Biblias instaladas…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>No hay ninguna Biblia de SWORD instalada. En Debian o Ubuntu, instale una como paquete, por ejemplo sword-text-kjv (King James Version) o sword-text-web (World English Bible): sudo apt install sword-text-kjv. Cientos más, en unos cien idiomas, se obtienen con el instalador de módulos de un programa de Biblia como Xiphos o BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>No se pudo crear el módulo de versículos: no se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Creando un módulo de versículos a partir de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>El módulo de versículos está creado y en uso. A esta Biblia le faltan los versículos de %n línea: su referencia aparece sin versículo.</numerusform>
+            <numerusform>El módulo de versículos está creado y en uso. A esta Biblia le faltan los versículos de %n líneas: sus referencias aparecen sin versículo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>No se pudo crear el módulo de versículos: %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>No se pudo obtener la lista de Biblias instaladas: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>Se ha cancelado la creación del módulo de versículos.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>el programa no pudo iniciar su lector de Biblias (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>el lector de Biblias devolvió más datos de los que cualquier Biblia podría necesitar</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>el lector de Biblias se detuvo de forma inesperada; puede que los archivos de la Biblia estén dañados</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>el lector de Biblias falló</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>la búsqueda de Biblias no terminó; puede que un archivo de los módulos de SWORD no termine nunca (una tubería con nombre o un dispositivo) o sea demasiado grande</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>la lectura de la Biblia no terminó; puede que uno de sus archivos no termine nunca (una tubería con nombre o un dispositivo) o sea demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>no se pudo cargar el módulo de SWORD (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -172,6 +292,30 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>Beadmere guía a una persona a lo largo del rosario, una oración con cada pulsación de un único botón.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Crea un módulo de versículos a partir de la Biblia NOMBRE instalada para SWORD, lo escribe en el archivo indicado después de la opción y termina.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module necesita una Biblia y un archivo, por ejemplo: beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n línea de versículo quedó vacía: a la Biblia le falta su versículo.
+</numerusform>
+            <numerusform>%n líneas de versículos quedaron vacías: a la Biblia le faltan sus versículos.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +471,16 @@
         <translation>Si ha pulsado el botón Amén una vez de más, vuelva una oración atrás: abra el menú Archivo y haga clic en Volver una oración, o pulse la tecla Retroceso (desde los menús: Alt+A y luego V). La ventana muestra la oración anterior exactamente como estaba, con su imagen, su versículo y ambos indicadores, y puede volver atrás de oración en oración hasta el principio. Beadmere guarda el punto en que va después de cada pulsación. Si lo cierra antes de terminar el rosario, la próxima vez que se inicie, si no ha pasado un día, le preguntará si desea continuar donde lo dejó. Haga clic en Sí, o pulse Intro, para seguir con el mismo idioma, la misma vista y los mismos versículos; haga clic en No, o pulse Esc, para empezar de nuevo con la primera ventana. Cerrar la pregunta con su botón de cierre termina Beadmere y guarda el punto para la próxima vez. Solo puede haber un Beadmere abierto: si lo inicia de nuevo, su ventana pasa al frente.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje lo indica, y los versículos continúan desde el módulo en uso.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Los menús, las ventanas y la Ayuda pueden estar en inglés, español, portugués, francés, italiano, alemán o polaco. Abra el menú Opciones y señale Idioma de la interfaz: Según el sistema, la primera opción, usa el idioma de su computadora; o haga clic en un idioma, cada uno escrito con su propio nombre. Las ventanas cambian de inmediato y Beadmere recuerda su elección.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje indica su nombre, y los versículos continúan desde el módulo en uso.
+
+Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia instalada… (Alt+M y luego B). La ventana muestra todas las Biblias instaladas para SWORD, la biblioteca que comparten los programas de Biblia del escritorio, con su nombre, su descripción y su idioma; escriba en el campo de búsqueda para encontrar una. Elija una Biblia y haga clic en Crear y abrir: Beadmere crea con ella un módulo de versículos, con una barra que muestra cuánto ha avanzado (Cancelar lo detiene), y continúa con sus versículos desde el mismo punto. Donde a la Biblia le falta un versículo, su referencia aparece sola, y la ventana indica cuántos faltan. Las Biblias convertidas así aparecen por su nombre al pie del menú Módulos, a un clic cada una. Si no hay ninguna Biblia instalada, la ventana explica cómo conseguir una: en Debian o Ubuntu como paquete, por ejemplo sword-text-kjv, o con el instalador de módulos de un programa de Biblia como Xiphos o BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +608,10 @@
     <message>
         <source>Follow the System</source>
         <translation>Según el sistema</translation>
+    </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>De una &amp;Biblia instalada…</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1080,13 @@ Open another Beadmere without keeping your place in it?</source>
     </message>
 </context>
 <context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Desplazar el versículo</translation>
+    </message>
+</context>
+<context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -960,6 +1119,13 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>no se pudo leer ni uno solo de sus versículos; puede que sus archivos estén dañados o falten</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,126 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Versets d'une Bible installée</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Choisissez une Bible : Beadmere en fait un module de versets et continue avec ses versets.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Rechercher dans les Bibles</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Bibles installées</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Création du module de versets</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Créer et ouvrir</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Recherche des Bibles installées…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Aucune Bible SWORD n'est installée. Sous Debian ou Ubuntu, installez-en une sous forme de paquet, par exemple sword-text-kjv (King James Version) ou sword-text-web (World English Bible) : sudo apt install sword-text-kjv. Des centaines d'autres, dans une centaine de langues, s'obtiennent avec l'installateur de modules d'un logiciel biblique comme Xiphos ou BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>Le module de versets n'a pas pu être créé : le dossier %1 n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Création d'un module de versets à partir de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>Le module de versets est créé et utilisé. Il manque à cette Bible le verset de %n ligne : sa référence y figure sans verset.</numerusform>
+            <numerusform>Le module de versets est créé et utilisé. Il manque à cette Bible les versets de %n lignes : leurs références y figurent sans verset.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>Le module de versets n'a pas pu être créé : %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>La liste des Bibles installées n'a pas pu être établie : %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>La création du module de versets a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>le programme n'a pas pu démarrer son lecteur de Bibles (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>le lecteur de Bibles a renvoyé plus de texte qu'aucune Bible ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>le lecteur de Bibles s'est arrêté de façon inattendue ; les fichiers de la Bible sont peut-être endommagés</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>le lecteur de Bibles a échoué</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>la recherche des Bibles ne s'est pas terminée ; un fichier parmi les modules SWORD est peut-être sans fin (un tube nommé ou un périphérique) ou beaucoup trop volumineux</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>la lecture de la Bible ne s'est pas terminée ; l'un de ses fichiers est peut-être sans fin (un tube nommé ou un périphérique) ou beaucoup trop volumineux</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>le module SWORD n'a pas pu être chargé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -172,6 +292,30 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>Beadmere guide une personne tout au long du chapelet, une prière à chaque pression d'un bouton unique.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Crée un module de versets à partir de la Bible SWORD installée NOM, l'écrit dans le fichier indiqué après l'option, puis se termine.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module demande une Bible et un fichier, par exemple : beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n ligne de verset laissée vide : la Bible ne contient pas ce verset.
+</numerusform>
+            <numerusform>%n lignes de versets laissées vides : la Bible ne contient pas ces versets.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +471,16 @@
         <translation>Si vous avez appuyé une fois de trop sur le bouton Amen, revenez d'une prière en arrière : ouvrez le menu Fichier et cliquez sur Prière précédente, ou appuyez sur la touche Retour arrière (depuis les menus : Alt+F puis P). La fenêtre affiche la prière précédente exactement comme elle était, avec son image, son verset et les deux suivis, et vous pouvez reculer d'une prière à la fois jusqu'au début. Beadmere garde votre position après chaque pression. Si vous le fermez avant la fin du chapelet, au prochain démarrage dans les vingt-quatre heures il vous demande s'il faut reprendre là où vous en étiez. Cliquez sur Oui, ou appuyez sur Entrée, pour continuer avec la même langue, la même vue et les mêmes versets ; cliquez sur Non, ou appuyez sur Échap, pour recommencer depuis la première fenêtre. Fermer la question avec sa case de fermeture quitte Beadmere et garde votre position pour la prochaine fois. Beadmere ne s'ouvre pas deux fois : le lancer de nouveau ramène sa fenêtre au premier plan.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Un verset de l'Écriture accompagne chaque pression ; il est lu dans un module de versets : un simple fichier texte dont le nom se termine par bsm. Beadmere est fourni avec la World English Bible et, en espagnol, la Reina-Valera 1909. Pour lire un autre module, ouvrez le menu Modules et cliquez sur Ouvrir, ou appuyez sur Alt+M puis Entrée, et tapez le chemin du fichier. Les versets reprennent au même endroit du chapelet. Modules puis Par défaut (Alt+M, la touche flèche vers le bas et Entrée) revient au module fourni avec Beadmere. Un fichier qui ne peut pas être ouvert est nommé dans un message, et les versets continuent depuis le module utilisé.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Les menus, les fenêtres et l'Aide peuvent être en anglais, espagnol, portugais, français, italien, allemand ou polonais. Ouvrez le menu Options et pointez sur Langue de l'interface : Suivre le système, le premier choix, utilise la langue de votre ordinateur ; ou cliquez sur une langue, chacune écrite sous son propre nom. Les fenêtres changent aussitôt, et Beadmere retient votre choix.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Un verset de l'Écriture accompagne chaque pression ; il est lu dans un module de versets : un simple fichier texte dont le nom se termine par bsm. Beadmere est fourni avec la World English Bible et, en espagnol, la Reina-Valera 1909. Pour lire un autre module, ouvrez le menu Modules et cliquez sur Ouvrir, ou appuyez sur Alt+M puis Entrée, et tapez le chemin du fichier. Les versets reprennent au même endroit du chapelet. Modules puis Par défaut (Alt+M, la touche flèche vers le bas et Entrée) revient au module fourni avec Beadmere. Un fichier qui ne peut pas être ouvert est nommé dans un message, et les versets continuent depuis le module utilisé.
+
+Versets d'une autre Bible : ouvrez le menu Modules et cliquez sur Depuis une Bible installée… (Alt+M, puis B). La fenêtre liste toutes les Bibles installées pour SWORD, la bibliothèque que partagent les logiciels bibliques de l'ordinateur, avec leur nom, leur description et leur langue ; tapez dans le champ de recherche pour en trouver une. Choisissez une Bible et cliquez sur Créer et ouvrir : Beadmere en fait un module de versets, avec une barre qui montre l'avancement (Annuler l'arrête), et continue avec ses versets depuis le même endroit. Là où il manque un verset à la Bible, sa référence figure seule, et la fenêtre indique combien de versets manquent. Les Bibles ainsi préparées apparaissent sous leur nom au bas du menu Modules, accessibles d'un seul clic. Si aucune Bible n'est installée, la fenêtre indique comment en obtenir une : sous Debian ou Ubuntu sous forme de paquet, par exemple sword-text-kjv, ou avec l'installateur de modules d'un logiciel biblique comme Xiphos ou BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +608,10 @@
     <message>
         <source>Follow the System</source>
         <translation>Suivre le système</translation>
+    </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>Depuis une &amp;Bible installée…</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1080,13 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     </message>
 </context>
 <context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Faire défiler le verset</translation>
+    </message>
+</context>
+<context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -960,6 +1119,13 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     <message>
         <source>it could not be read</source>
         <translation>il n'a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>aucun de ses versets n'a pu être lu ; ses fichiers sont peut-être endommagés ou manquants</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,126 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Versetti da una Bibbia installata</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Scelga una Bibbia: Beadmere ne crea un modulo di versetti e prosegue con i suoi versetti.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Cerca tra le Bibbie</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Bibbie installate</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Creazione del modulo di versetti</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Crea e apri</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Ricerca delle Bibbie installate…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Non è installata alcuna Bibbia SWORD. Su Debian o Ubuntu, ne installi una come pacchetto, per esempio sword-text-kjv (King James Version) o sword-text-web (World English Bible): sudo apt install sword-text-kjv. Centinaia di altre, in circa cento lingue, si ottengono con l'installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>Non è stato possibile creare il modulo di versetti: non è stato possibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Creazione di un modulo di versetti da %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>Il modulo di versetti è stato creato ed è in uso. In questa Bibbia manca il versetto di %n riga: il suo riferimento compare senza versetto.</numerusform>
+            <numerusform>Il modulo di versetti è stato creato ed è in uso. In questa Bibbia mancano i versetti di %n righe: i loro riferimenti compaiono senza versetto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>Non è stato possibile creare il modulo di versetti: %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>Non è stato possibile elencare le Bibbie installate: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>La creazione del modulo di versetti è stata annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>il programma non è riuscito ad avviare il suo lettore di Bibbie (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>il lettore di Bibbie ha restituito più testo di quanto possa contenerne una Bibbia</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>il lettore di Bibbie si è fermato inaspettatamente; i file della Bibbia potrebbero essere danneggiati</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>il lettore di Bibbie ha avuto un errore</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>la ricerca delle Bibbie non è terminata; un file tra i moduli SWORD potrebbe non finire mai (una pipe con nome o un dispositivo) o essere troppo grande</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>la lettura della Bibbia non è terminata; uno dei suoi file potrebbe non finire mai (una pipe con nome o un dispositivo) o essere troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il modulo SWORD (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -172,6 +292,30 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>Beadmere accompagna una persona nella preghiera del rosario, una preghiera per ogni pressione di un unico pulsante.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Crea un modulo di versetti dalla Bibbia SWORD installata NOME, lo scrive nel file indicato dopo l'opzione e termina.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module richiede una Bibbia e un file, per esempio: beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n riga di versetto lasciata vuota: nella Bibbia manca il versetto.
+</numerusform>
+            <numerusform>%n righe di versetti lasciate vuote: nella Bibbia mancano i versetti.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +471,16 @@
         <translation>Se ha premuto il pulsante Amen una volta di troppo, torni indietro di una preghiera: apra il menu File e faccia clic su Preghiera precedente, oppure prema il tasto Backspace (dai menu: Alt+F e poi P). La finestra mostra la preghiera precedente esattamente com'era, con la sua immagine, il suo versetto ed entrambi gli indicatori, e può tornare indietro di una preghiera alla volta fino all'inizio. Beadmere conserva la Sua posizione dopo ogni pressione. Se lo chiude prima della fine del rosario, al successivo avvio entro un giorno chiede se riprendere dal punto in cui aveva interrotto. Faccia clic su Sì, o prema Invio, per proseguire con la stessa lingua, la stessa vista e gli stessi versetti; faccia clic su No, o prema Esc, per ricominciare dalla prima finestra. Chiudere la domanda con il pulsante di chiusura termina Beadmere e conserva la Sua posizione per la volta successiva. Beadmere non si apre due volte: avviarlo di nuovo porta la sua finestra in primo piano.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Un versetto della Scrittura accompagna ogni pressione, letto da un modulo di versetti: un semplice file di testo il cui nome termina in bsm. Beadmere include la World English Bible e, in spagnolo, la Reina-Valera 1909. Per leggere da un altro modulo, apra il menu Moduli e faccia clic su Apri, oppure prema Alt+M e poi Invio, e digiti il percorso del file. I versetti proseguono dallo stesso punto del rosario. Moduli e poi Predefinito (Alt+M, il tasto Freccia giù e Invio) torna al modulo incluso in Beadmere. Un file che non si può aprire viene indicato in un messaggio, e i versetti proseguono dal modulo in uso.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>I menu, le finestre e la Guida possono essere in inglese, spagnolo, portoghese, francese, italiano, tedesco o polacco. Apra il menu Opzioni e scelga Lingua dell'interfaccia: Come il sistema, la prima voce, usa la lingua del computer; oppure faccia clic su una lingua, ciascuna scritta con il proprio nome. Le finestre cambiano subito e Beadmere ricorda la scelta.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Un versetto della Scrittura accompagna ogni pressione, letto da un modulo di versetti: un semplice file di testo il cui nome termina in bsm. Beadmere include la World English Bible e, in spagnolo, la Reina-Valera 1909. Per leggere da un altro modulo, apra il menu Moduli e faccia clic su Apri, oppure prema Alt+M e poi Invio, e digiti il percorso del file. I versetti proseguono dallo stesso punto del rosario. Moduli e poi Predefinito (Alt+M, il tasto Freccia giù e Invio) torna al modulo incluso in Beadmere. Un file che non si può aprire viene indicato in un messaggio, e i versetti proseguono dal modulo in uso.
+
+Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia installata… (Alt+M, poi B). La finestra elenca tutte le Bibbie installate per SWORD, la libreria condivisa dai programmi biblici del computer, con nome, descrizione e lingua; digiti nel campo di ricerca per trovarne una. Scelga una Bibbia e faccia clic su Crea e apri: Beadmere ne crea un modulo di versetti, con una barra che mostra l'avanzamento (Annulla lo interrompe), e prosegue con i suoi versetti dallo stesso punto. Dove alla Bibbia manca un versetto, resta solo il suo riferimento, e la finestra dice quanti versetti mancano. Le Bibbie preparate in questo modo compaiono per nome in fondo al menu Moduli, a un clic di distanza. Se non è installata alcuna Bibbia, la finestra spiega come ottenerne una: su Debian o Ubuntu come pacchetto, per esempio sword-text-kjv, oppure con l'installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +608,10 @@
     <message>
         <source>Follow the System</source>
         <translation>Come il sistema</translation>
+    </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>Da una &amp;Bibbia installata…</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1080,13 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     </message>
 </context>
 <context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Scorri il versetto</translation>
+    </message>
+</context>
+<context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -960,6 +1119,13 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>non è stato possibile leggere nessuno dei suoi versetti; i suoi file potrebbero essere danneggiati o mancanti</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,127 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Wersety z zainstalowanej Biblii</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Wybierz Biblię: Beadmere utworzy z niej moduł wersetów i będzie dalej pokazywać jej wersety.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Szukaj Biblii</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Zainstalowane Biblie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Tworzenie modułu wersetów</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Utwórz i otwórz</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Wyszukiwanie zainstalowanych Biblii…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Nie zainstalowano żadnej Biblii SWORD. W systemie Debian lub Ubuntu można ją zainstalować jako pakiet, np. sword-text-kjv (King James Version) lub sword-text-web (World English Bible): sudo apt install sword-text-kjv. Setki innych, w około stu językach, są dostępne w instalatorze modułów programu biblijnego, takiego jak Xiphos czy BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>Nie udało się utworzyć modułu wersetów: nie udało się utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Tworzenie modułu wersetów: %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>Moduł wersetów został utworzony i jest używany. W tej Biblii brakuje wersetu dla %n wiersza: stoi tam sam odnośnik, bez wersetu.</numerusform>
+            <numerusform>Moduł wersetów został utworzony i jest używany. W tej Biblii brakuje wersetów dla %n wierszy: stoją tam same odnośniki, bez wersetów.</numerusform>
+            <numerusform>Moduł wersetów został utworzony i jest używany. W tej Biblii brakuje wersetów dla %n wierszy: stoją tam same odnośniki, bez wersetów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>Nie udało się utworzyć modułu wersetów: %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>Nie udało się wyświetlić listy zainstalowanych Biblii: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>Tworzenie modułu wersetów zostało anulowane.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>program nie mógł uruchomić czytnika Biblii (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>czytnik Biblii przekazał więcej danych, niż mogłaby zawierać jakakolwiek Biblia</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>czytnik Biblii nieoczekiwanie przerwał pracę; pliki Biblii mogą być uszkodzone</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>wystąpił błąd czytnika Biblii</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>wyszukiwanie Biblii nie zakończyło się; któryś plik wśród modułów SWORD może nie mieć końca (nazwany potok lub urządzenie) albo być o wiele za duży</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>odczyt Biblii nie zakończył się; któryś z jej plików może nie mieć końca (nazwany potok lub urządzenie) albo być o wiele za duży</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>nie udało się wczytać modułu SWORD (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -143,7 +264,7 @@
         <translation>Zdrowaś Maryjo</translation>
     </message>
     <message>
-        <source>Apostles&apos; Creed</source>
+        <source>Apostles' Creed</source>
         <translation>Wierzę w Boga</translation>
     </message>
     <message>
@@ -172,6 +293,32 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>Beadmere prowadzi jedną osobę przez różaniec: jedna modlitwa po każdym naciśnięciu jednego przycisku.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Tworzy moduł wersetów z zainstalowanej Biblii SWORD o nazwie NAZWA, zapisuje go do pliku podanego po opcji i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAZWA</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module wymaga Biblii i pliku, na przykład: beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n wiersz wersetu pozostał pusty: w Biblii brakuje tego wersetu.
+</numerusform>
+            <numerusform>%n wiersze wersetów pozostały puste: w Biblii brakuje tych wersetów.
+</numerusform>
+            <numerusform>%n wierszy wersetów pozostało pustych: w Biblii brakuje tych wersetów.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +474,16 @@
         <translation>Jeśli przycisk Amen został naciśnięty o jeden raz za dużo, cofnij się o jedną modlitwę: otwórz menu „Plik” i kliknij „Poprzednia modlitwa” albo naciśnij klawisz Backspace (z menu: Alt+P, a potem P). Okno pokazuje poprzednią modlitwę dokładnie taką, jaka była, z obrazem, wersetem i obydwoma wskaźnikami; można tak cofać się po jednej modlitwie aż do początku. Beadmere zapamiętuje miejsce w różańcu po każdym naciśnięciu. Jeśli program zostanie zamknięty przed ukończeniem różańca, przy następnym uruchomieniu w ciągu doby zapyta, czy kontynuować od miejsca przerwania. Kliknij „Tak” lub naciśnij Enter, aby kontynuować w tym samym języku, widoku i z tymi samymi wersetami; kliknij „Nie” lub naciśnij Escape, aby zacząć od nowa od pierwszego okna. Zamknięcie pytania przyciskiem zamykania okna kończy Beadmere i zachowuje miejsce na następny raz. Beadmere może być otwarty tylko raz: ponowne uruchomienie przenosi jego okno na wierzch.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Z każdym naciśnięciem pojawia się werset Pisma Świętego, odczytany z modułu wersetów: zwykłego pliku tekstowego, którego nazwa kończy się na bsm. Beadmere zawiera World English Bible oraz, po hiszpańsku, Reina-Valera 1909. Aby czytać z innego modułu, otwórz menu „Moduły” i kliknij „Otwórz” albo naciśnij Alt+M, a potem Enter, i wpisz ścieżkę pliku. Wersety są dalej czytane od tego samego miejsca różańca. „Moduły”, a potem „Domyślny” (Alt+M, strzałka w dół i Enter) przywraca moduł dołączony do Beadmere. Plik, którego nie można otworzyć, jest wskazany w komunikacie, a wersety są dalej czytane z używanego modułu.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Menu, okna i pomoc mogą być po angielsku, hiszpańsku, portugalsku, francusku, włosku, niemiecku lub polsku. Otwórz menu Opcje i wskaż Język interfejsu: Jak w systemie, pierwsza pozycja, używa języka komputera; można też kliknąć język, każdy zapisany własną nazwą. Okna zmieniają się od razu, a Beadmere zapamiętuje wybór.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Każdemu naciśnięciu towarzyszy werset Pisma Świętego, odczytany z modułu wersetów: zwykłego pliku tekstowego, którego nazwa kończy się na bsm. Beadmere zawiera World English Bible oraz, po hiszpańsku, Reina-Valera 1909. Aby czytać z innego modułu, otwórz menu „Moduły” i kliknij „Otwórz” albo naciśnij Alt+M, a potem Enter, i wpisz ścieżkę do pliku. Wersety są dalej czytane od tego samego miejsca różańca. „Moduły”, a potem „Domyślny” (Alt+M, strzałka w dół i Enter) przywraca moduł dołączony do Beadmere. Plik, którego nie można otworzyć, zostaje wymieniony w komunikacie, a wersety są dalej czytane z używanego modułu.
+
+Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej Biblii…” (Alt+M, potem B). Okno pokazuje wszystkie Biblie zainstalowane dla SWORD – biblioteki, z której wspólnie korzystają programy biblijne na komputerze – z nazwą, opisem i językiem; aby znaleźć Biblię, wpisz tekst w polu wyszukiwania. Wybierz Biblię i kliknij „Utwórz i otwórz”: Beadmere utworzy z niej moduł wersetów, a pasek pokaże postęp („Anuluj” przerywa tworzenie), po czym wersety będą dalej czytane z tej Biblii od tego samego miejsca. Gdy w Biblii brakuje wersetu, zostaje sam odnośnik, a okno podaje, ilu wersetów brakuje. Biblie utworzone w ten sposób są wymienione z nazwy u dołu menu „Moduły” i każdą można wybrać jednym kliknięciem. Gdy nie jest zainstalowana żadna Biblia, okno wyjaśnia, jak ją zdobyć: w systemie Debian lub Ubuntu jako pakiet, np. sword-text-kjv, albo przez instalator modułów programu biblijnego, takiego jak Xiphos czy BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -461,6 +612,10 @@
         <source>Follow the System</source>
         <translation>Jak w systemie</translation>
     </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>Z zainstalowanej &amp;Biblii…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -469,7 +624,7 @@
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
         <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
@@ -477,7 +632,7 @@
         <translation>Modlitwy będą wyświetlane bez wersetów.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
+        <source>The scripture verse module "%1" could not be read: %2.</source>
         <translation>Nie udało się odczytać modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
@@ -512,7 +667,7 @@
         <translation>Wersety pozostają wyłączone.</translation>
     </message>
     <message>
-        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
+        <source>The scripture verse module "%1" could not be opened: %2.</source>
         <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
 </context>
@@ -552,7 +707,7 @@
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
+        <comment>a prayer's name, its bead and the beads of its kind</comment>
         <translation>%1 %2 z %3</translation>
     </message>
 </context>
@@ -881,7 +1036,7 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>&amp;Uwzględnij tajemnice światła</translation>
     </message>
     <message>
-        <source>Today&apos;s Mysteries:</source>
+        <source>Today's Mysteries:</source>
         <translation>Dzisiejsze tajemnice:</translation>
     </message>
     <message>
@@ -889,11 +1044,11 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>Wybierz okres</translation>
     </message>
     <message>
-        <source>Today&apos;s season</source>
+        <source>Today's season</source>
         <translation>Dzisiejszy okres liturgiczny</translation>
     </message>
     <message>
-        <source>Today&apos;s season, worked out from the date</source>
+        <source>Today's season, worked out from the date</source>
         <translation>Dzisiejszy okres liturgiczny, ustalony na podstawie daty</translation>
     </message>
     <message>
@@ -925,6 +1080,13 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>the speech module could not be loaded (%1)</source>
         <translation>nie udało się wczytać modułu mowy (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Przewiń werset</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1122,13 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>it could not be read</source>
         <translation>nie udało się go odczytać</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>nie udało się odczytać żadnego z jej wersetów; jej pliki mogą być uszkodzone lub ich brakuje</translation>
     </message>
 </context>
 </TS>

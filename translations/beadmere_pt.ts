@@ -25,6 +25,126 @@
     </message>
 </context>
 <context>
+    <name>BibleDialog</name>
+    <message>
+        <source>Verses from an Installed Bible</source>
+        <translation>Versículos de uma Bíblia instalada</translation>
+    </message>
+    <message>
+        <source>Choose a Bible: Beadmere makes a verse module of it and goes on with its verses.</source>
+        <translation>Escolha uma Bíblia: o Beadmere cria um módulo de versículos a partir dela e continua com os versículos dela.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Search the Bibles</source>
+        <translation>Pesquisar as Bíblias</translation>
+    </message>
+    <message>
+        <source>Installed Bibles</source>
+        <translation>Bíblias instaladas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Making the verse module</source>
+        <translation>Criando o módulo de versículos</translation>
+    </message>
+    <message>
+        <source>&amp;Make and Open</source>
+        <translation>&amp;Criar e abrir</translation>
+    </message>
+    <message>
+        <source>Looking for the installed Bibles…</source>
+        <translation>Procurando as Bíblias instaladas…</translation>
+    </message>
+    <message>
+        <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Nenhuma Bíblia do SWORD está instalada. No Debian ou no Ubuntu, instale uma como pacote, por exemplo sword-text-kjv (King James Version) ou sword-text-web (World English Bible): sudo apt install sword-text-kjv. Centenas de outras, em cerca de cem idiomas, vêm com o instalador de módulos de um programa de Bíblia como o Xiphos ou o BibleTime.</translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: the folder %1 could not be made.</source>
+        <translation>Não foi possível criar o módulo de versículos: não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Making a verse module from %1…</source>
+        <translation>Criando um módulo de versículos a partir de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The verse module is made and in use. This Bible lacks the verses of %n line(s): their references stand there without a verse.</source>
+        <translation>
+            <numerusform>O módulo de versículos foi criado e está em uso. Faltam nesta Bíblia os versículos de %n linha: a referência aparece ali sem versículo.</numerusform>
+            <numerusform>O módulo de versículos foi criado e está em uso. Faltam nesta Bíblia os versículos de %n linhas: as referências aparecem ali sem versículo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The verse module could not be made: %1.</source>
+        <translation>Não foi possível criar o módulo de versículos: %1.</translation>
+    </message>
+    <message>
+        <source>The installed Bibles could not be listed: %1.</source>
+        <translation>Não foi possível listar as Bíblias instaladas: %1.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Making the verse module was cancelled.</source>
+        <translation>A criação do módulo de versículos foi cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>BibleMaking</name>
+    <message>
+        <source>the program could not start its reader of Bibles (%1)</source>
+        <translation>o programa não conseguiu iniciar o seu leitor de Bíblias (%1)</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles said more than any Bible could need</source>
+        <translation>o leitor de Bíblias devolveu mais dados do que qualquer Bíblia poderia precisar</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <translation>o leitor de Bíblias parou inesperadamente; talvez os arquivos da Bíblia estejam danificados</translation>
+    </message>
+    <message>
+        <source>the reader of Bibles failed</source>
+        <translation>o leitor de Bíblias falhou</translation>
+    </message>
+    <message>
+        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <translation>a procura por Bíblias não terminou; talvez um arquivo entre os módulos do SWORD nunca termine (um pipe nomeado ou um dispositivo) ou seja grande demais</translation>
+    </message>
+    <message>
+        <source>reading the Bible did not end; one of its files may never end (a named pipe or a device) or be far too large</source>
+        <translation>a leitura da Bíblia não terminou; talvez um dos arquivos dela nunca termine (um pipe nomeado ou um dispositivo) ou seja grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>BibleSourceLoader</name>
+    <message>
+        <source>the SWORD module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o módulo do SWORD (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Joyful Mysteries</source>
@@ -172,6 +292,30 @@
     <message>
         <source>Beadmere leads one person through the rosary, one prayer per press of a single button.</source>
         <translation>O Beadmere conduz uma pessoa pelo terço, uma oração cada vez que se aperta um único botão.</translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
+        <translation>Cria um módulo de versículos a partir da Bíblia NOME instalada no SWORD, grava-o no arquivo indicado depois da opção e encerra.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module engKJV2006eb kjv.bsm
+</source>
+        <translation>beadmere: --make-module precisa de uma Bíblia e de um arquivo, por exemplo: beadmere --make-module engKJV2006eb kjv.bsm
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n verse line(s) left empty: the Bible lacks their verses.
+</source>
+        <translation>
+            <numerusform>%n linha de versículo ficou vazia: falta o versículo dela na Bíblia.
+</numerusform>
+            <numerusform>%n linhas de versículos ficaram vazias: faltam os versículos delas na Bíblia.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,12 +471,16 @@
         <translation>Se você apertou o botão Amém uma vez a mais, volte uma oração: abra o menu Arquivo e clique em Voltar uma oração, ou pressione a tecla Backspace (pelos menus: Alt+A e depois V). A janela mostra a oração anterior exatamente como estava, com sua imagem, seu versículo e os dois indicadores, e você pode voltar uma oração de cada vez até o início. O Beadmere guarda o ponto em que você está cada vez que você aperta o botão. Se você o fechar antes de terminar o terço, da próxima vez que ele começar, se não tiver passado um dia, ele perguntará se você quer continuar de onde parou. Clique em Sim, ou pressione Enter, para seguir com o mesmo idioma, o mesmo modo de exibição e os mesmos versículos; clique em Não, ou pressione Esc, para recomeçar pela primeira janela. Fechar a pergunta pelo botão de fechar encerra o Beadmere e guarda o ponto para a próxima vez. Só pode haver um Beadmere aberto: se você o iniciar de novo, a janela dele vem para a frente.</translation>
     </message>
     <message>
-        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.</source>
-        <translation>Cada vez que você aperta o botão, vem um versículo da Escritura, lido de um módulo de versículos: um arquivo de texto simples cujo nome termina em bsm. O Beadmere vem com a World English Bible e, em espanhol, com a Reina-Valera 1909. Para ler de outro módulo, abra o menu Módulos e clique em Abrir, ou pressione Alt+D e depois Enter, e digite o caminho do arquivo. Os versículos continuam do mesmo ponto do terço. Módulos e depois Padrão (Alt+D, a tecla de seta para baixo e Enter) volta ao módulo que vem com o Beadmere. Se um arquivo não puder ser aberto, uma mensagem avisa, e os versículos continuam do módulo em uso.</translation>
-    </message>
-    <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Os menus, as janelas e a Ajuda podem estar em inglês, espanhol, português, francês, italiano, alemão ou polonês. Abra o menu Opções e aponte para Idioma da interface: Seguir o sistema, a primeira opção, usa o idioma do seu computador; ou clique em um idioma, cada um escrito com o próprio nome. As janelas mudam na hora, e o Beadmere lembra a sua escolha.</translation>
+    </message>
+    <message>
+        <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
+
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+        <translation>Cada vez que você aperta o botão, vem um versículo da Escritura, lido de um módulo de versículos: um arquivo de texto simples cujo nome termina em bsm. O Beadmere vem com a World English Bible e, em espanhol, a Reina-Valera 1909. Para ler de outro módulo, abra o menu Módulos e clique em Abrir, ou pressione Alt+D e depois Enter, e digite o caminho do arquivo. Os versículos continuam do mesmo ponto do terço. Módulos e depois Padrão (Alt+D, a tecla de seta para baixo e Enter) volta ao módulo que vem com o Beadmere. Um arquivo que não pode ser aberto é indicado em uma mensagem, e os versículos continuam do módulo em uso.
+
+Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia instalada… (Alt+D e depois B). A janela lista todas as Bíblias instaladas para o SWORD, a biblioteca que os programas de Bíblia da área de trabalho compartilham, com nome, descrição e idioma; digite no campo de pesquisa para encontrar uma. Escolha uma Bíblia e clique em Criar e abrir: o Beadmere cria um módulo de versículos a partir dela, com uma barra que mostra quanto já avançou (Cancelar interrompe), e continua com os versículos dela do mesmo ponto. Onde falta um versículo na Bíblia, a referência aparece sozinha, e a janela diz quantos faltam. As Bíblias convertidas assim aparecem pelo nome no fim do menu Módulos, a um clique cada uma. Sem nenhuma Bíblia instalada, a janela explica como conseguir uma: no Debian ou no Ubuntu como pacote, por exemplo sword-text-kjv, ou com o instalador de módulos de um programa de Bíblia como o Xiphos ou o BibleTime.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +608,10 @@
     <message>
         <source>Follow the System</source>
         <translation>Seguir o sistema</translation>
+    </message>
+    <message>
+        <source>From an Installed &amp;Bible…</source>
+        <translation>De uma &amp;Bíblia instalada…</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1080,13 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
 </context>
 <context>
+    <name>VerseLabel</name>
+    <message>
+        <source>Scroll the verse</source>
+        <translation>Rolar o versículo</translation>
+    </message>
+</context>
+<context>
     <name>VerseModule</name>
     <message>
         <source>it is a folder, not a file</source>
@@ -960,6 +1119,13 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>it could not be read</source>
         <translation>não foi possível lê-lo</translation>
+    </message>
+</context>
+<context>
+    <name>VerseModuleMaker</name>
+    <message>
+        <source>not one of its verses could be read; its files may be damaged or missing</source>
+        <translation>nenhum dos versículos pôde ser lido; talvez os arquivos estejam danificados ou faltando</translation>
     </message>
 </context>
 </TS>

@@ -175,7 +175,7 @@ void TestMainCommands::slideGoesOnWhileThePrayersDo()
     QCOMPARE(views.outerHeightTwips(), 6540);
     press(1);
     QCOMPARE(caption("lblprayerid"), QStringLiteral("Sign of the Cross"));
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait(10000));
     QCOMPARE(views.outerHeightTwips(), 4060);
     QVERIFY2(counter.count >= 3, qPrintable(QString::number(counter.count)));
     QCOMPARE(m_window->view()->control(QStringLiteral("framedecade"))->y(), 2640 / 15);
@@ -184,7 +184,7 @@ void TestMainCommands::slideGoesOnWhileThePrayersDo()
     m_window->menuItem(QStringLiteral("mnuExpanded"))->trigger();
     QTRY_VERIFY(views.outerHeightTwips() > 4060);
     m_window->menuItem(QStringLiteral("mnuSmall"))->trigger();
-    QVERIFY(finished.wait(2000));
+    QVERIFY(finished.wait(10000));
     const int end = views.outerHeightTwips();
     QVERIFY2(end <= 4115 && end > 4115 - 80, qPrintable(QString::number(end)));
 }

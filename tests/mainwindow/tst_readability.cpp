@@ -292,10 +292,10 @@ void TestReadability::longVersesReadWhole()
     QFETCH(QString, verse);
     QFETCH(bool, scrolls);
 
-    auto *label = qobject_cast<VerseLabel *>(captionWidget(QStringLiteral("Form1"), QStringLiteral("lblExtra"), percent));
+    auto *label = qobject_cast<VerseLabel *>(captionWidget(QStringLiteral("Form1"), QStringLiteral("lblExtra"), percent, QStringLiteral("en")));
     QVERIFY(label);
     const QRect place = label->geometry();
-    RecitationView *view = m_zoomed[percent].main->view();
+    RecitationView *view = m_zoomed[{QStringLiteral("en"), percent}].main->view();
     view->setCaption(QStringLiteral("lblExtra"), verse);
     const auto restore = qScopeGuard([view] { view->setCaption(QStringLiteral("lblExtra"), QString()); });
     QCOMPARE(label->geometry(), place);

@@ -36,15 +36,24 @@ with tempfile.TemporaryDirectory() as work:
             for message in context.iter("message"):
                 source = message.find("source").text or ""
                 translation = message.find("translation")
-                text = translation.text or ""
+                forms = translation.findall("numerusform")
+                texts = [form.text or "" for form in forms] if forms else [translation.text or ""]
                 label = f"{name}: {where}: {source[:60]!r}"
-                if translation.get("type") in ("unfinished", "vanished", "obsolete") or not text:
+                if translation.get("type") in ("unfinished", "vanished", "obsolete") or not all(texts):
                     faults.append(f"{label} is not translated")
                     continue
-                if sorted(placeholders.findall(source)) != sorted(placeholders.findall(text)):
-                    faults.append(f"{label}: placeholders differ in {text[:60]!r}")
-                if source.replace("&&", "").count("&") != text.replace("&&", "").count("&"):
-                    faults.append(f"{label}: accelerator differs in {text[:60]!r}")
+                for text in texts:
+                    # A plural form may leave the number out ("one line").
+                    wanted = placeholders.findall(source)
+                    if forms:
+                        wanted = [p for p in wanted if p != "%n"]
+                        found = [p for p in placeholders.findall(text) if p != "%n"]
+                    else:
+                        found = placeholders.findall(text)
+                    if sorted(wanted) != sorted(found):
+                        faults.append(f"{label}: placeholders differ in {text[:60]!r}")
+                    if source.replace("&&", "").count("&") != text.replace("&&", "").count("&"):
+                        faults.append(f"{label}: accelerator differs in {text[:60]!r}")
 
 print("\n".join(faults) if faults else f"{len(ts_files)} translations complete")
 sys.exit(1 if faults else 0)
