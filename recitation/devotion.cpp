@@ -159,6 +159,9 @@ QList<DevotionStep> build(const DevotionChoice &choice)
     case Devotion::Rosary:
         break;
     case Devotion::AllMysteries:
+        if (choice.luminous)
+            return rosary({MysterySet::Joyful, MysterySet::Luminous, MysterySet::Sorrowful, MysterySet::Glorious});
+        return rosary({MysterySet::Joyful, MysterySet::Sorrowful, MysterySet::Glorious});
     case Devotion::Chaplet:
         return {};
     }

@@ -373,3 +373,26 @@ Place Sequencer::place() const
     place.set = step.set;
     return place;
 }
+
+QStringList Sequencer::pictures() const
+{
+    QStringList shown;
+    for (const DevotionStep &step : *m_steps) {
+        for (const StepAction &action : step.actions) {
+            if (action.kind == StepAction::Kind::Show && Catalogue::pictureControls().contains(action.control))
+                shown << action.control;
+        }
+    }
+    return shown;
+}
+
+QString Sequencer::comingPicture() const
+{
+    for (qsizetype s = m_record.presses; s < m_steps->size(); ++s) {
+        for (const StepAction &action : m_steps->at(s).actions) {
+            if (action.kind == StepAction::Kind::Show && Catalogue::pictureControls().contains(action.control))
+                return action.control;
+        }
+    }
+    return QString();
+}

@@ -54,6 +54,10 @@ public:
     void retranslate();
 
     Place place() const;
+    // The pictures the devotion shows, in their order, and the next one a
+    // press will show; empty when none will.
+    QStringList pictures() const;
+    QString comingPicture() const;
     // Where presses presses of a devotion stand, worked out without a display.
     static Place placeAfter(const DevotionChoice &choice, int presses);
     static Place placeAfter(MysterySet set, int presses) { return placeAfter(DevotionChoice{Devotion::Rosary, set}, presses); }

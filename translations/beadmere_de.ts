@@ -799,6 +799,11 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden (%1). Sie gelten, bis Beadmere geschlossen wird.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>%1: bei %2 weiterbeten?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <source>Wednesday</source>
         <translation>Mittwoch</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Andacht:</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>it could not be read</source>
         <translation>es konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>Der Rosenkranz</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Alle Geheimnisse</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Der Barmherzigkeitsrosenkranz</translation>
     </message>
 </context>
 </TS>

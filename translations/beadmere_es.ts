@@ -799,6 +799,11 @@ Open another Beadmere without keeping your place in it?</source>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>No se pudieron guardar sus opciones (%1). Se mantienen hasta que se cierre Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>¿Desea continuar %1 donde lo dejó (%2)?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Open another Beadmere without keeping your place in it?</source>
         <source>Wednesday</source>
         <translation>Miércoles</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Rezar:</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>it could not be read</source>
         <translation>no se pudo leer</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>El Rosario</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Todos los misterios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>La Coronilla de la Divina Misericordia</translation>
     </message>
 </context>
 </TS>

@@ -799,6 +799,11 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Vos choix n'ont pas pu être enregistrés (%1). Ils restent valables jusqu'à la fermeture de Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>Reprendre %1 à cet endroit : %2 ?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
         <source>Wednesday</source>
         <translation>Mercredi</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Prier :</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     <message>
         <source>it could not be read</source>
         <translation>il n'a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>Le Rosaire</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Tous les mystères</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Le Chapelet de la Divine Miséricorde</translation>
     </message>
 </context>
 </TS>

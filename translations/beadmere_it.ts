@@ -799,6 +799,11 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Non è stato possibile salvare le Sue scelte (%1). Restano valide finché Beadmere non viene chiuso.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>Continuare %1 da questo punto: %2?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <source>Wednesday</source>
         <translation>Mercoledì</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Pregare:</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>it could not be read</source>
         <translation>non è stato possibile leggerlo</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>Il Rosario</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Tutti i misteri</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>La Coroncina della Divina Misericordia</translation>
     </message>
 </context>
 </TS>

@@ -799,6 +799,11 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Nie udało się zapisać ustawień (%1). Obowiązują do zamknięcia Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>%1: kontynuować od miejsca „%2”?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <source>Wednesday</source>
         <translation>Środa</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Modlitwa:</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>it could not be read</source>
         <translation>nie udało się go odczytać</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>Różaniec</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Wszystkie tajemnice</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Koronka do Miłosierdzia Bożego</translation>
     </message>
 </context>
 </TS>

@@ -799,6 +799,11 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Não foi possível salvar suas escolhas (%1). Elas valem até o Beadmere ser fechado.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion&apos;s name, and where in it</comment>
+        <translation>Deseja continuar %1 de onde parou (%2)?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -904,6 +909,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <source>Wednesday</source>
         <translation>Quarta-feira</translation>
     </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Rezar:</translation>
+    </message>
 </context>
 <context>
     <name>TtsEngine</name>
@@ -960,6 +969,21 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>it could not be read</source>
         <translation>não foi possível lê-lo</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>The Rosary</source>
+        <translation>O Rosário</translation>
+    </message>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Todos os mistérios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>O Terço da Divina Misericórdia</translation>
     </message>
 </context>
 </TS>
