@@ -192,7 +192,9 @@ void MainWindow::connectMenu()
     MainMenu &menu = *m_menu;
     connect(menu.printCurrentPrayer, &QAction::triggered, this,
             [this] { m_print->printCurrentPrayer(m_sequencer.shownPrayer(), m_sequencer.prayers()); });
-    connect(menu.printAllPrayers, &QAction::triggered, this, [this] { m_print->printAllPrayers(m_sequencer.prayers()); });
+    connect(menu.printAllPrayers, &QAction::triggered, this, [this] {
+        m_print->printAllPrayers(m_sequencer.prayers(), Devotions::prayers(m_sequencer.choice().devotion));
+    });
     connect(menu.printCurrentVerse, &QAction::triggered, this,
             [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
     connect(menu.exit, &QAction::triggered, this, &MainWindow::endRequested);

@@ -153,6 +153,44 @@ QList<DevotionStep> rosary(const QList<MysterySet> &sets)
     return steps;
 }
 
+// The Divine Mercy Chaplet on the rosary's beads: the Sign of the Cross on the
+// cross; the Our Father, a Hail Mary and the Creed on the next three beads;
+// five decades of the Eternal Father on the large bead and ten "For the sake
+// of His sorrowful Passion" on the small ones; "Holy God" three times and the
+// Sign of the Cross.
+QList<DevotionStep> chaplet()
+{
+    QList<DevotionStep> steps;
+    steps << step({act(Kind::Hide, QStringLiteral("imgGuadalupe")), act(Kind::Show, QStringLiteral("imgMercy")),
+                   light(QStringLiteral("shpcv")), light(QStringLiteral("shpch")), prayer(PrayerSlot::SignOfCross)},
+                  Stage::Introduction, 0, PrayerSlot::SignOfCross);
+    steps << step({unlight(QStringLiteral("shpcv")), unlight(QStringLiteral("shpch")), light(QStringLiteral("shpa1")),
+                   prayer(PrayerSlot::OurFather)},
+                  Stage::Introduction, 0, PrayerSlot::OurFather);
+    steps << step({unlight(QStringLiteral("shpa1")), light(QStringLiteral("shpa2")), prayer(PrayerSlot::HailMary)},
+                  Stage::Introduction, 0, PrayerSlot::HailMary);
+    steps << step({unlight(QStringLiteral("shpa2")), light(QStringLiteral("shpa3")), prayer(PrayerSlot::Creed)},
+                  Stage::Introduction, 0, PrayerSlot::Creed);
+    for (int decade = 1; decade <= 5; ++decade) {
+        QList<StepAction> large;
+        if (decade == 1)
+            large << act(Kind::Hide, QStringLiteral("frameintro")) << act(Kind::Show, QStringLiteral("framedecade"));
+        large << unlight(bead(10)) << light(bead(0)) << prayer(PrayerSlot::EternalFather)
+              << decadeTracker(decade, decade == 1);
+        steps << step(large, Stage::Decade, decade, PrayerSlot::EternalFather);
+        smallBeads(steps, decade, PrayerSlot::SorrowfulPassion);
+    }
+    for (int time = 1; time <= 3; ++time) {
+        QList<StepAction> actions;
+        if (time == 1)
+            actions << unlight(bead(10)) << light(bead(0));
+        actions << prayer(PrayerSlot::HolyGod, time == 1);
+        steps << step(actions, Stage::Closing, 5, PrayerSlot::HolyGod, time, 3);
+    }
+    steps << step({prayer(PrayerSlot::SignOfCross)}, Stage::Closing, 5, PrayerSlot::SignOfCross);
+    return steps;
+}
+
 QList<DevotionStep> build(const DevotionChoice &choice)
 {
     switch (choice.devotion) {
@@ -163,7 +201,7 @@ QList<DevotionStep> build(const DevotionChoice &choice)
             return rosary({MysterySet::Joyful, MysterySet::Luminous, MysterySet::Sorrowful, MysterySet::Glorious});
         return rosary({MysterySet::Joyful, MysterySet::Sorrowful, MysterySet::Glorious});
     case Devotion::Chaplet:
-        return {};
+        return chaplet();
     }
     return rosary({choice.set});
 }
@@ -184,11 +222,16 @@ const QList<DevotionStep> &steps(const DevotionChoice &choice)
 
 const QList<PrayerSlot> &prayers(Devotion devotion)
 {
-    Q_UNUSED(devotion);
-    static const QList<PrayerSlot> rosaryPrayers = {PrayerSlot::SignOfCross, PrayerSlot::Creed, PrayerSlot::OurFather,
-                                                    PrayerSlot::HailMary,    PrayerSlot::GloryBe, PrayerSlot::Fatima,
-                                                    PrayerSlot::HolyQueen};
-    return rosaryPrayers;
+    // The rosary's as its printed prayers have always run, the Sign of the
+    // Cross last.
+    static const QList<PrayerSlot> rosaryPrayers = {PrayerSlot::HailMary, PrayerSlot::Creed,   PrayerSlot::OurFather,
+                                                    PrayerSlot::Fatima,   PrayerSlot::HolyQueen, PrayerSlot::GloryBe,
+                                                    PrayerSlot::SignOfCross};
+    static const QList<PrayerSlot> chapletPrayers = {PrayerSlot::OurFather,        PrayerSlot::HailMary,
+                                                     PrayerSlot::Creed,            PrayerSlot::EternalFather,
+                                                     PrayerSlot::SorrowfulPassion, PrayerSlot::HolyGod,
+                                                     PrayerSlot::SignOfCross};
+    return devotion == Devotion::Chaplet ? chapletPrayers : rosaryPrayers;
 }
 
 QString tag(Devotion devotion)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequencer.h"
 
+#include "prayerlanguages.h"
 #include "recitationdisplay.h"
 #include "verses/versemodule.h"
 
@@ -92,7 +93,7 @@ Sequencer::Shown Sequencer::lookAtStart()
         shown.captions.insert(QLatin1String(label), QString());
     for (const char *frame : {"imgGuadalupe", "frameintro", "framedecade"})
         shown.visible.insert(QLatin1String(frame), true);
-    for (const QString &picture : Catalogue::pictureControls())
+    for (const QString &picture : Catalogue::allPictureControls())
         shown.visible.insert(picture, false);
     for (const char *shape : {"shpcv", "shpch", "shpa1", "shpa2", "shpa3", "shpa4"})
         shown.lit.insert(QLatin1String(shape), false);
@@ -271,7 +272,7 @@ void Sequencer::act(const StepAction &action)
 
 void Sequencer::showPrayer(PrayerSlot slot, bool withName)
 {
-    m_shown.prayerLanguage = m_record.language;
+    m_shown.prayerLanguage = PrayerLanguages::textLanguage(m_record.language, slot);
     setCaption(QStringLiteral("lblprayer"), m_record.prayers.text(slot));
     if (withName)
         setCaption(QStringLiteral("lblprayerid"), translated([slot] { return Catalogue::displayName(slot); }));
@@ -379,7 +380,7 @@ QStringList Sequencer::pictures() const
     QStringList shown;
     for (const DevotionStep &step : *m_steps) {
         for (const StepAction &action : step.actions) {
-            if (action.kind == StepAction::Kind::Show && Catalogue::pictureControls().contains(action.control))
+            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
                 shown << action.control;
         }
     }
@@ -390,7 +391,7 @@ QString Sequencer::comingPicture() const
 {
     for (qsizetype s = m_record.presses; s < m_steps->size(); ++s) {
         for (const StepAction &action : m_steps->at(s).actions) {
-            if (action.kind == StepAction::Kind::Show && Catalogue::pictureControls().contains(action.control))
+            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
                 return action.control;
         }
     }

@@ -65,6 +65,9 @@ public:
     // What the prayer and the verse labels show now.
     QString shownPrayer() const;
     QString shownVerse() const;
+    // Whether the recitation leaves the start picture on show, as it does
+    // until a press shows a verse or a picture of its own.
+    bool showsStartPicture() const { return m_shown.visible.value(QStringLiteral("imgGuadalupe"), true); }
     // The language the shown prayer is in, and the module the shown verse
     // came from: a language or module chosen since applies from the next
     // press, and Back brings back those of the press it shows again.

@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Kreuzzeichen</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ewiger Vater</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Schmerzhaftes Leiden</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Heiliger Gott</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Die Göttliche Barmherzigkeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Menüs, Fenster und Hilfe können auf Englisch, Spanisch, Portugiesisch, Französisch, Italienisch, Deutsch oder Polnisch sein. Öffnen Sie das Menü Optionen und zeigen Sie auf Sprache der Oberfläche: Wie das System, der erste Eintrag, verwendet die Sprache Ihres Computers; oder klicken Sie auf eine Sprache, jede mit ihrem eigenen Namen. Die Fenster wechseln sofort, und Beadmere merkt sich Ihre Wahl.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Unter dem Kästchen bietet Andacht (Alt+A) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Reihen in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
     </message>
 </context>
 <context>

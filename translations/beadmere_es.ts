@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Señal de la Cruz</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Padre Eterno</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Pasión</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Santo Dios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Los menús, las ventanas y la Ayuda pueden estar en inglés, español, portugués, francés, italiano, alemán o polaco. Abra el menú Opciones y señale Idioma de la interfaz: Según el sistema, la primera opción, usa el idioma de su computadora; o haga clic en un idioma, cada uno escrito con su propio nombre. Las ventanas cambian de inmediato y Beadmere recuerda su elección.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Debajo de la casilla, Rezar (Alt+R) ofrece tres devociones: El Rosario, como arriba; Todos los misterios, todos los grupos en una sola vez, con los Luminosos cuando la casilla está marcada; y La Coronilla de la Divina Misericordia, rezada con las mismas cuentas, que no necesita día. Beadmere recuerda su elección.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Signe de la croix</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Père éternel</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Douloureuse Passion</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Dieu saint</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divine Miséricorde</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Les menus, les fenêtres et l'Aide peuvent être en anglais, espagnol, portugais, français, italien, allemand ou polonais. Ouvrez le menu Options et pointez sur Langue de l'interface : Suivre le système, le premier choix, utilise la langue de votre ordinateur ; ou cliquez sur une langue, chacune écrite sous son propre nom. Les fenêtres changent aussitôt, et Beadmere retient votre choix.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Sous la case, Prier (Alt+P) propose trois dévotions : Le Rosaire, comme ci-dessus ; Tous les mystères, toutes les séries en une seule fois, avec les mystères lumineux quand la case est cochée ; et Le Chapelet de la Divine Miséricorde, prié sur les mêmes grains, qui ne demande pas de jour. Beadmere retient votre choix.</translation>
     </message>
 </context>
 <context>

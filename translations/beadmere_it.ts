@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Segno della croce</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Padre</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Passione</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Santo Dio</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>I menu, le finestre e la Guida possono essere in inglese, spagnolo, portoghese, francese, italiano, tedesco o polacco. Apra il menu Opzioni e scelga Lingua dell'interfaccia: Come il sistema, la prima voce, usa la lingua del computer; oppure faccia clic su una lingua, ciascuna scritta con il proprio nome. Le finestre cambiano subito e Beadmere ricorda la scelta.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Sotto la casella, Pregare (Alt+P) offre tre devozioni: Il Rosario, come sopra; Tutti i misteri, tutte le serie in una volta, con i misteri luminosi quando la casella è spuntata; e La Coroncina della Divina Misericordia, pregata sugli stessi grani, che non richiede un giorno. Beadmere ricorda la tua scelta.</translation>
     </message>
 </context>
 <context>

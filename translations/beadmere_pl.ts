@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Znak krzyża</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ojcze Przedwieczny</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Bolesna męka</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Święty Boże</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Miłosierdzie Boże</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Menu, okna i pomoc mogą być po angielsku, hiszpańsku, portugalsku, francusku, włosku, niemiecku lub polsku. Otwórz menu Opcje i wskaż Język interfejsu: Jak w systemie, pierwsza pozycja, używa języka komputera; można też kliknąć język, każdy zapisany własną nazwą. Okna zmieniają się od razu, a Beadmere zapamiętuje wybór.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Pod polem wyboru lista Modlitwa (Alt+M) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,22 @@
         <source>Sign of the Cross</source>
         <translation>Sinal da Cruz</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Pai</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Paixão</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Deus Santo</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>A Divina Misericórdia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -333,6 +349,10 @@
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
         <translation>Os menus, as janelas e a Ajuda podem estar em inglês, espanhol, português, francês, italiano, alemão ou polonês. Abra o menu Opções e aponte para Idioma da interface: Seguir o sistema, a primeira opção, usa o idioma do seu computador; ou clique em um idioma, cada um escrito com o próprio nome. As janelas mudam na hora, e o Beadmere lembra a sua escolha.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Rosário, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
     </message>
 </context>
 <context>

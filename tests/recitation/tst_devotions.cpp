@@ -89,6 +89,27 @@ QList<Press> allTheMysteries(bool luminous)
     return order;
 }
 
+// The chaplet: no mysteries, no verses; its beads as one holding a rosary
+// moves them.
+QList<Press> chaplet()
+{
+    QList<Press> order = {
+        {QStringLiteral("Sign of the Cross"), QStringLiteral("shpcv")},
+        {QStringLiteral("Our Father"), QStringLiteral("shpa1")},
+        {QStringLiteral("Hail Mary"), QStringLiteral("shpa2")},
+        {QStringLiteral("Apostles' Creed"), QStringLiteral("shpa3")},
+    };
+    for (int decade = 1; decade <= 5; ++decade) {
+        order << Press{QStringLiteral("Eternal Father"), QStringLiteral("shp0"), decade};
+        for (int bead = 1; bead <= 10; ++bead)
+            order << Press{QStringLiteral("Sorrowful Passion"), QStringLiteral("shp%1").arg(bead), decade};
+    }
+    for (int time = 1; time <= 3; ++time)
+        order << Press{QStringLiteral("Holy God"), QStringLiteral("shp0"), 5};
+    order << Press{QStringLiteral("Sign of the Cross"), QStringLiteral("shp0"), 5};
+    return order;
+}
+
 struct Recitation
 {
     Recitation(const QString &modulePath, const DevotionChoice &choice)
@@ -111,7 +132,29 @@ private Q_SLOTS:
     void walksTheOrder_data();
     void walksTheOrder();
     void backAcrossTheSets();
+    void chapletInLatin();
 };
+
+void TestDevotions::chapletInLatin()
+{
+    // No Latin text of the chaplet's own prayers is printed by the Church:
+    // they are shown, and read aloud, in English; the others stay Latin.
+    QTemporaryDir dir;
+    Recitation r(dir.filePath(QStringLiteral("none.bsm")), DevotionChoice{Devotion::Chaplet});
+    r.sequencer.setLanguage(PrayerLanguage::Latin);
+    const PrayerTexts english = Catalogue::prayerTexts(PrayerLanguage::English);
+    for (int p = 1; p <= 5; ++p)
+        r.sequencer.advanceStep();
+    QCOMPARE(r.sequencer.shownPrayer(), english.eternalFather);
+    QCOMPARE(r.sequencer.shownPrayerLanguage(), PrayerLanguage::English);
+    r.sequencer.advanceStep();
+    QCOMPARE(r.sequencer.shownPrayer(), english.sorrowfulPassion);
+    QVERIFY(r.sequencer.stepBack());
+    QVERIFY(r.sequencer.stepBack());
+    QCOMPARE(r.sequencer.shownPrayer(), Catalogue::prayerText(PrayerLanguage::Latin, PrayerSlot::Creed));
+    QCOMPARE(r.sequencer.shownPrayerLanguage(), PrayerLanguage::Latin);
+    QVERIFY(!english.creed.isEmpty() && r.sequencer.shownPrayer() != english.creed);
+}
 
 void TestDevotions::walksTheOrder_data()
 {
@@ -122,6 +165,7 @@ void TestDevotions::walksTheOrder_data()
         << DevotionChoice{Devotion::AllMysteries, MysterySet::None, true} << allTheMysteries(true);
     QTest::newRow("all the mysteries, fifteen")
         << DevotionChoice{Devotion::AllMysteries, MysterySet::None, false} << allTheMysteries(false);
+    QTest::newRow("the chaplet") << DevotionChoice{Devotion::Chaplet} << chaplet();
 }
 
 void TestDevotions::walksTheOrder()
@@ -141,6 +185,9 @@ void TestDevotions::walksTheOrder()
         const QByteArray where = "press " + QByteArray::number(p);
         QCOMPARE(r.sequencer.advanceStep(), Sequencer::StepResult::Continue);
         QVERIFY2(display.captions.value(QStringLiteral("lblprayerid")) == e.prayer, where);
+        QVERIFY2(display.captions.value(QStringLiteral("lblprayer"))
+                     == r.sequencer.prayers().text(r.sequencer.place().prayer),
+                 where);
         if (kIntroBeads.contains(e.bead))
             QVERIFY2(display.litAmong(kIntroBeads) == QStringList{e.bead} && display.litAmong(kBeads).isEmpty(), where);
         else
@@ -163,6 +210,10 @@ void TestDevotions::walksTheOrder()
             QVERIFY2(display.captions.value(QStringLiteral("Frame2")) == set->frameCaption(), where);
             const MysteryInfo *mystery = Catalogue::mystery(e.set, e.decade);
             QVERIFY2(display.visibleAmong(pictures) == (mystery ? QStringList{mystery->pictureControl} : QStringList{}),
+                     where);
+        } else {
+            QVERIFY2(display.captions.value(QStringLiteral("Frame2")) == QStringLiteral("The Divine Mercy Chaplet"), where);
+            QVERIFY2(display.visible.value(QStringLiteral("imgMercy")) && !display.visible.value(QStringLiteral("imgGuadalupe")),
                      where);
         }
         QCOMPARE(Sequencer::placeAfter(choice, p), place);

@@ -179,6 +179,11 @@ void TestPlaceFile::devotions_data()
     QTest::newRow("all fifteen, past the end")
         << devotionJson({{"devotion", all}, {"luminous", false}, {"presses", 205}}) << -1 << DevotionChoice{};
     QTest::newRow("all, Luminous unsaid") << devotionJson({{"devotion", all}}) << -1 << DevotionChoice{};
+    const QString chaplet = QStringLiteral("divine-mercy-chaplet");
+    QTest::newRow("chaplet, last press") << devotionJson({{"devotion", chaplet}, {"presses", 63}}) << 63
+                                         << DevotionChoice{Devotion::Chaplet};
+    QTest::newRow("chaplet, past the end") << devotionJson({{"devotion", chaplet}, {"presses", 64}}) << -1
+                                           << DevotionChoice{};
     QTest::newRow("unknown devotion") << devotionJson({{"devotion", QStringLiteral("novena")}}) << -1
                                       << DevotionChoice{};
     QTest::newRow("devotion by number") << devotionJson({{"devotion", 2}}) << -1 << DevotionChoice{};
