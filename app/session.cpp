@@ -126,9 +126,11 @@ void Session::openChooser()
 
 void Session::askToResume(const SavedPlace &place)
 {
-    const QString where = describePlace(Sequencer::placeAfter(place.set, place.presses));
-    auto *question = new ResumeQuestion(QMessageBox::Question, QStringLiteral("Beadmere"),
-                                 tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption(), where),
+    const QString where = describePlace(Sequencer::placeAfter(place.choice(), place.presses));
+    const QString text = place.devotion == Devotion::Rosary
+        ? tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption(), where)
+        : tr("Continue %1 at %2?", "a devotion's name, and where in it").arg(Devotions::title(place.devotion), where);
+    auto *question = new ResumeQuestion(QMessageBox::Question, QStringLiteral("Beadmere"), text,
                                  QMessageBox::Yes | QMessageBox::No);
     m_question = question;
     m_question->setObjectName(QStringLiteral("resumeQuestion"));
@@ -172,7 +174,7 @@ MainWindow *Session::makeMainWindow()
 
 void Session::showMainWindow()
 {
-    makeMainWindow()->load(m_chooser->tag());
+    makeMainWindow()->load(m_chooser->choice());
     m_chooser->closeChooser();
     m_mainWindow->show();
 }

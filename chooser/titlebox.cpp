@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,8 +31,9 @@ namespace {
 
 const QString TitlePicture = QStringLiteral(":/pictures/title.svg");
 // The day options take one more row, and the window grows by it, when the
-// Luminous Mysteries are included.
+// Luminous Mysteries are included; the devotion's row lies below.
 constexpr int RowTwips = 360;
+constexpr int PrayRowTwips = 4410;
 
 const QString EmblemPicture = QStringLiteral(":/pictures/emblem.svg");
 
@@ -102,6 +104,12 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_chkLuminous = control<QCheckBox>(this, "chkLuminous", Twips::rect(45, 4035, 3390, 375),
                                        tr("Include the &Luminous Mysteries"));
     m_chkLuminous->setChecked(luminous);
+    m_lblPray = control<QLabel>(this, "lblPray", Twips::rect(45, PrayRowTwips, 900, 375), tr("&Pray:"));
+    m_cboDevotion = control<QComboBox>(this, "cboDevotion", Twips::rect(990, PrayRowTwips, 3480, 375));
+    for (Devotion devotion : Devotions::all())
+        m_cboDevotion->addItem(Devotions::title(devotion), int(devotion));
+    m_cboDevotion->setCurrentIndex(int(Devotions::all().indexOf(Preferences::devotion())));
+    m_lblPray->setBuddy(m_cboDevotion);
 
     setFont(UiFonts::dialog());
 
@@ -117,7 +125,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
     QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4, m_option8,
-                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_label1, m_label2, m_label3};
+                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_cboDevotion, m_label1, m_label2, m_label3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -148,10 +156,12 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &TitleBox::exitProgram);
     connect(m_chkLuminous, &QCheckBox::toggled, this, &TitleBox::includeLuminous);
+    connect(m_cboDevotion, &QComboBox::currentIndexChanged, this, &TitleBox::devotionChosen);
 
     m_zoom->apply();
     arrangeDays(luminous);
     load(clock.today());
+    enableOkay();
 
     (m_command1->isEnabled() ? m_command1 : m_command2)->setFocus();
 }
@@ -251,7 +261,7 @@ QRect TitleBox::fitted(QRadioButton *option, QRect geometry, QWidget *frame) con
 
 int TitleBox::clientHeightTwips(bool luminous)
 {
-    return 4455 + (luminous ? RowTwips : 0);
+    return 4455 + RowTwips + (luminous ? RowTwips : 0);
 }
 
 void TitleBox::arrangeDays(bool luminous)
@@ -265,6 +275,8 @@ void TitleBox::arrangeDays(bool luminous)
     m_zoom->setGeometry(m_option1, fitted(m_option1, Twips::rect(135, 960, 2055, 375), m_frame1));
     m_zoom->setGeometry(m_option2, fitted(m_option2, Twips::rect(135, 1320 + extra, 2055, 375), m_frame1));
     m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
+    m_zoom->setGeometry(m_lblPray, Twips::rect(45, PrayRowTwips + extra, 900, 375));
+    m_zoom->setGeometry(m_cboDevotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }
 
@@ -274,6 +286,28 @@ void TitleBox::includeLuminous(bool included)
     arrangeDays(included);
     // The pre-selection runs again, with the rules its selection raises.
     load(m_clock.today());
+    enableOkay();
+}
+
+Devotion TitleBox::chosenDevotion() const
+{
+    return Devotion(m_cboDevotion->currentData().toInt());
+}
+
+void TitleBox::devotionChosen()
+{
+    Preferences::setDevotion(chosenDevotion());
+    enableOkay();
+}
+
+void TitleBox::enableOkay()
+{
+    if (chosenDevotion() != Devotion::Rosary) {
+        m_command1->setEnabled(true);
+        return;
+    }
+    const bool seasonChosen = m_option5->isChecked() || m_option6->isChecked() || m_option7->isChecked();
+    m_command1->setEnabled(!m_option2->isChecked() || seasonChosen);
 }
 
 void TitleBox::dayChosen(MysterySet set)
@@ -293,8 +327,7 @@ void TitleBox::sundayChosen()
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(true);
     m_command1->setEnabled(true);
-    if (!m_option5->isChecked() && !m_option6->isChecked() && !m_option7->isChecked())
-        m_command1->setEnabled(false);
+    enableOkay();
 }
 
 void TitleBox::seasonChosen(MysterySet set)
@@ -321,6 +354,8 @@ void TitleBox::okay()
     if (m_option2->isChecked() && m_option7->isChecked())
         chosen = setTag(MysterySet::Glorious);
     m_tag = chosen;
+    const MysterySetInfo *set = Catalogue::mysterySetByTag(chosen);
+    m_choice = {chosenDevotion(), set ? set->set : MysterySet::None, m_chkLuminous->isChecked()};
 
     // The receiver shows the main window, which closes this chooser before
     // the signal returns; nothing may follow it here.
@@ -369,7 +404,8 @@ bool TitleBox::focusNextPrevChild(bool next)
     // any dialog; the stops follow the tab order of the controls.
     const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4, m_option8};
     const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
-    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons), m_chkLuminous};
+    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons), m_chkLuminous,
+                                 m_cboDevotion};
 
     QWidget *current = focusWidget();
     if (auto *option = qobject_cast<QRadioButton *>(current))

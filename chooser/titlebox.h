@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recitation/catalogue.h"
+#include "recitation/devotion.h"
 
 #include <QDialog>
 #include <QList>
@@ -13,6 +14,7 @@ class QDate;
 class OptionGroup;
 class PictureWidget;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +37,8 @@ public:
 
     // Empty until Okay is pressed.
     QString tag() const;
+    // What to pray, as chosen when Okay was pressed.
+    DevotionChoice choice() const { return m_choice; }
 
     // Closes the chooser without ending the program.
     void closeChooser();
@@ -56,6 +60,10 @@ private:
     // geometry (at 100 %), widened within frame when option's caption needs it.
     QRect fitted(QRadioButton *option, QRect geometry, QWidget *frame) const;
     static int clientHeightTwips(bool luminous);
+    Devotion chosenDevotion() const;
+    void devotionChosen();
+    // Okay waits for a set of mysteries only when the devotion needs one.
+    void enableOkay();
 
     void load(const QDate &date);
     void markTodaysSeason(const QDate &date);
@@ -74,6 +82,7 @@ private:
 
     const Clock &m_clock;
     QString m_tag;
+    DevotionChoice m_choice;
     WindowZoom *m_zoom;
 
     PictureWidget *m_image1;
@@ -97,4 +106,6 @@ private:
     // widened for bold.
     QList<QRect> m_seasonGeometry;
     QCheckBox *m_chkLuminous;
+    QLabel *m_lblPray;
+    QComboBox *m_cboDevotion;
 };

@@ -213,7 +213,11 @@ QString HelpWindow::mysteriesText()
         "season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and "
         "Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, "
         "but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, "
-        "then press Okay or Alt+K.");
+        "then press Okay or Alt+K.")
+        + QStringLiteral("\n\n")
+        + tr("Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, "
+             "every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy "
+             "Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.");
 }
 
 QString HelpWindow::readAloudText()

@@ -193,7 +193,9 @@ void MainWindow::connectMenu()
     MainMenu &menu = *m_menu;
     connect(menu.printCurrentPrayer, &QAction::triggered, this,
             [this] { m_print->printCurrentPrayer(m_sequencer.shownPrayer(), m_sequencer.prayers()); });
-    connect(menu.printAllPrayers, &QAction::triggered, this, [this] { m_print->printAllPrayers(m_sequencer.prayers()); });
+    connect(menu.printAllPrayers, &QAction::triggered, this, [this] {
+        m_print->printAllPrayers(m_sequencer.prayers(), Devotions::prayers(m_sequencer.choice().devotion));
+    });
     connect(menu.printCurrentVerse, &QAction::triggered, this,
             [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
     connect(menu.exit, &QAction::triggered, this, &MainWindow::endRequested);
@@ -244,7 +246,12 @@ QAction *MainWindow::menuItem(const QString &name) const
 void MainWindow::load(const QString &tag)
 {
     const MysterySetInfo *set = Catalogue::mysterySetByTag(tag);
-    m_sequencer.startRecitation(set ? set->set : MysterySet::None);
+    load(DevotionChoice{Devotion::Rosary, set ? set->set : MysterySet::None});
+}
+
+void MainWindow::load(const DevotionChoice &choice)
+{
+    m_sequencer.startRecitation(choice);
     prepareAhead();
     describePlaceForScreenReaders();
     // A module that failed while the set's offset was skipped has told
@@ -263,14 +270,13 @@ void MainWindow::resume(const SavedPlace &place)
     // A saved path is taken by the rules of a typed one.
     if (!place.modulePath.isEmpty() && place.modulePath != m_switcher.defaultPath())
         m_modules->openSaved(place.modulePath);
-    const MysterySetInfo *set = Catalogue::mysterySet(place.set);
-    load(set ? set->tag : QString());
+    load(place.choice());
     m_options->chooseLanguage(place.language);
     if (!place.expandedView)
         m_views->showViewAtOnce(false);
     // The presses again, so the verses come from the module as they would
     // have, and Back can go back through them.
-    while (m_sequencer.place().presses < qMin(place.presses, 74))
+    while (m_sequencer.place().presses < qMin(place.presses, m_sequencer.place().lastPress))
         m_sequencer.advanceStep();
     showMovedPlace();
 }
@@ -279,7 +285,11 @@ SavedPlace MainWindow::placeToSave() const
 {
     const Place place = m_sequencer.place();
     SavedPlace saved;
-    saved.set = place.set;
+    const DevotionChoice &choice = m_sequencer.choice();
+    saved.devotion = choice.devotion;
+    if (choice.devotion == Devotion::Rosary)
+        saved.set = place.set;
+    saved.luminous = choice.luminous;
     saved.presses = place.presses;
     saved.language = place.language;
     // A module opened by a relative path is kept by its whole path, so a
@@ -297,12 +307,10 @@ void MainWindow::prepareAhead()
     // build did not draw at this size. One the build drew needs only
     // unpacking, done while the decade before it is prayed, so that no more
     // than the coming one is held besides the one shown.
-    for (int decade = 1; decade <= 5; ++decade) {
-        const MysteryInfo *mystery = Catalogue::mystery(m_sequencer.place().set, decade);
-        const auto *picture =
-            mystery ? qobject_cast<PictureWidget *>(m_view->control(mystery->pictureControl)) : nullptr;
+    for (const QString &control : m_sequencer.pictures()) {
+        const auto *picture = qobject_cast<PictureWidget *>(m_view->control(control));
         if (picture && !picture->isPrerendered())
-            m_picturesToPrepare << mystery->pictureControl;
+            m_picturesToPrepare << control;
     }
     QTimer::singleShot(30, m_view, &RecitationView::prepareFonts);
     if (!m_picturesToPrepare.isEmpty())
@@ -314,11 +322,11 @@ void MainWindow::prepareComingPicture()
 {
     // The next decade's, from wherever the place is now; one already
     // unpacked is left as it is.
-    const Place place = m_sequencer.place();
-    if (const MysteryInfo *next = Catalogue::mystery(place.set, place.decade + 1)) {
-        if (auto *picture = qobject_cast<PictureWidget *>(m_view->control(next->pictureControl)))
-            picture->prepare();
-    }
+    const QString coming = m_sequencer.comingPicture();
+    if (coming.isEmpty())
+        return;
+    if (auto *picture = qobject_cast<PictureWidget *>(m_view->control(coming)))
+        picture->prepare();
 }
 
 void MainWindow::prepareNextPicture()

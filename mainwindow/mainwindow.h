@@ -44,6 +44,8 @@ public:
     // Starts the recitation of the set the chooser's tag names, before the
     // window is first shown.
     void load(const QString &tag);
+    // The same for any devotion.
+    void load(const DevotionChoice &choice);
     // Instead of load: the recitation of a saved place, with its module,
     // language and view, pressed on to where it was left.
     void resume(const SavedPlace &place);

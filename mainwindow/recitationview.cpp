@@ -145,7 +145,7 @@ void RecitationView::buildDrawnControls()
     crossCentre->setBorder(ShapeWidget::Border::None);
     crossCentre->setLit(true);
 
-    const QStringList pictures = Catalogue::pictureControls();
+    const QStringList pictures = Catalogue::allPictureControls();
     for (const QString &name : pictures) {
         PictureWidget *picture = addPicture(name, pictureResource(name), Twips::rect(75, 2580, 1815, 2535));
         picture->setBorder(PictureWidget::Border::Single);
@@ -245,7 +245,7 @@ void RecitationView::describeForScreenReaders()
     // they are buttons and may press them.
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         RecitationAccessibility::markCommandPicture(icon);
-    for (const QString &name : Catalogue::pictureControls())
+    for (const QString &name : Catalogue::allPictureControls())
         RecitationAccessibility::markPicture(control(name));
     RecitationAccessibility::markPicture(control(QStringLiteral("imgGuadalupe")));
     for (QWidget *tracker : {static_cast<QWidget *>(m_decadeFrame), static_cast<QWidget *>(m_introFrame),
@@ -264,7 +264,7 @@ void RecitationView::retranslate()
     // The captions the recitation writes are the sequencer's to translate.
     static_cast<QLabel *>(control(QStringLiteral("Label1")))->setText(tr("Current Prayer:"));
     m_introFrame->setTitle(tr("Decade 0"));
-    for (const QString &name : Catalogue::pictureControls())
+    for (const QString &name : Catalogue::allPictureControls())
         control(name)->setAccessibleName(Catalogue::titleOfPicture(name));
     control(QStringLiteral("imgGuadalupe"))->setAccessibleName(tr("A picture of Mary"));
     m_expandedIcon->setAccessibleName(tr("Expanded view"));
@@ -300,7 +300,7 @@ QList<QWidget *> RecitationView::spokenControls() const
         if (!start->isHidden()) {
             shown << start;
         } else {
-            for (const QString &name : Catalogue::pictureControls()) {
+            for (const QString &name : Catalogue::allPictureControls()) {
                 if (!control(name)->isHidden())
                     shown << control(name);
             }

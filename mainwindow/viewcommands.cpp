@@ -62,7 +62,7 @@ void ViewCommands::showExpandedView()
 {
     m_expanded = true;
     m_menu.showView(true);
-    if (m_sequencer.place().versesShown == 0)
+    if (m_sequencer.showsStartPicture())
         m_view.setVisible(QStringLiteral("imgGuadalupe"), true);
     m_view.setVisible(QStringLiteral("lblblock"), false);
     m_view.setVisible(QStringLiteral("lblExtra"), true);
@@ -88,7 +88,7 @@ void ViewCommands::showViewAtOnce(bool expanded)
 
 void ViewCommands::showStartPictureAsView()
 {
-    m_view.setVisible(QStringLiteral("imgGuadalupe"), m_expanded && m_sequencer.place().versesShown == 0);
+    m_view.setVisible(QStringLiteral("imgGuadalupe"), m_expanded && m_sequencer.showsStartPicture());
 }
 
 void ViewCommands::setSlideDuration(int milliseconds)

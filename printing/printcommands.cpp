@@ -57,9 +57,9 @@ bool PrintCommands::printCurrentPrayer(const QString &shownPrayer, const PrayerT
                  slot ? Catalogue::displayName(*slot) : tr("Prayer"));
 }
 
-bool PrintCommands::printAllPrayers(const PrayerTexts &prayers)
+bool PrintCommands::printAllPrayers(const PrayerTexts &prayers, const QList<PrayerSlot> &sections)
 {
-    return print([&](PrintDevice &device) { return printAllPrayersDocument(device, prayers); },
+    return print([&](PrintDevice &device) { return printAllPrayersDocument(device, prayers, sections); },
                  tr("All Prayers"));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recitation/catalogue.h"
+#include "recitation/devotion.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +29,8 @@ public:
     // Each returns true when the document went to the printer.
     // The prayer on show, found among the loaded ones, in all three languages.
     bool printCurrentPrayer(const QString &shownPrayer, const PrayerTexts &loaded);
-    bool printAllPrayers(const PrayerTexts &prayers);
+    bool printAllPrayers(const PrayerTexts &prayers,
+                         const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));
     // An empty verse only shows a message.
     bool printCurrentVerse(const QString &verse);
     // topic names the help text, as the file it may be saved to is named.

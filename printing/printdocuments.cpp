@@ -47,7 +47,8 @@ std::optional<PrayerSlot> prayerShowing(const PrayerTexts &loaded, const QString
 {
     static constexpr std::array kSearchOrder = {
         PrayerSlot::HailMary, PrayerSlot::Creed,   PrayerSlot::OurFather,  PrayerSlot::Fatima,
-        PrayerSlot::HolyQueen, PrayerSlot::GloryBe, PrayerSlot::SignOfCross,
+        PrayerSlot::HolyQueen, PrayerSlot::GloryBe, PrayerSlot::SignOfCross, PrayerSlot::EternalFather,
+        PrayerSlot::SorrowfulPassion, PrayerSlot::HolyGod,
     };
     for (PrayerSlot slot : kSearchOrder) {
         if (loaded.text(slot) == shownPrayer)
@@ -66,8 +67,10 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
         device.setFontSize(10);
         QStringList texts;
         for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
-            if (info.printedWithEveryPrayer)
-                texts << Catalogue::prayerText(info.language, *slot);
+            // The chaplet's own prayers are the English texts in Latin too.
+            const QString text = Catalogue::prayerText(info.language, *slot);
+            if (info.printedWithEveryPrayer && !texts.contains(text))
+                texts << text;
         }
         // A prayer shown in another language is printed in it too.
         if (!texts.contains(loaded.text(*slot)))
@@ -86,18 +89,14 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
     return device.endDocument();
 }
 
-bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
+bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers, const QList<PrayerSlot> &sections)
 {
     // Each heading is the prayer's display name.
-    static constexpr std::array kSections = {
-        PrayerSlot::HailMary, PrayerSlot::Creed,     PrayerSlot::OurFather,
-        PrayerSlot::Fatima,   PrayerSlot::HolyQueen, PrayerSlot::GloryBe,
-    };
     device.endLine();
     // Only the first heading is at 12 points; the later ones keep the body's 10.
     device.setFontSize(12);
     headingFont(device);
-    for (PrayerSlot slot : kSections) {
+    for (PrayerSlot slot : sections.mid(0, sections.size() - 1)) {
         printHeading(device, Catalogue::displayName(slot));
         device.setFontSize(10);
         printWrapped(device, prayers.text(slot));
@@ -106,9 +105,10 @@ bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers)
         device.endLine();
         headingFont(device);
     }
-    printHeading(device, Catalogue::displayName(PrayerSlot::SignOfCross));
+    const PrayerSlot last = sections.isEmpty() ? PrayerSlot::SignOfCross : sections.last();
+    printHeading(device, Catalogue::displayName(last));
     device.setFontSize(10);
-    printWrapped(device, prayers.signOfCross);
+    printWrapped(device, prayers.text(last));
     device.endLine();
     device.printLine(kAmen);
     return device.endDocument();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recitation/catalogue.h"
+#include "recitation/devotion.h"
 
 #include <QString>
 
@@ -17,6 +18,9 @@ std::optional<PrayerSlot> prayerShowing(const PrayerTexts &loaded, const QString
 
 // The prayer on show in all three languages, the one prayerShowing finds.
 bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, const PrayerTexts &loaded);
-bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers);
+// The prayers of a devotion, in its order for printing, the last (the Sign
+// of the Cross) ending the page.
+bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers,
+                             const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));
 bool printVerseDocument(PrintDevice &device, const QString &verse);
 bool printHelpDocument(PrintDevice &device, const QString &helpText);

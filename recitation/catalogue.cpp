@@ -131,6 +131,12 @@ const QString &PrayerTexts::text(PrayerSlot slot) const
         return holyQueen;
     case PrayerSlot::SignOfCross:
         break;
+    case PrayerSlot::EternalFather:
+        return eternalFather;
+    case PrayerSlot::SorrowfulPassion:
+        return sorrowfulPassion;
+    case PrayerSlot::HolyGod:
+        return holyGod;
     }
     return signOfCross;
 }
@@ -153,9 +159,10 @@ QString displayName(PrayerSlot slot)
         QT_TRANSLATE_NOOP("Catalogue", "Hail Mary"),  QT_TRANSLATE_NOOP("Catalogue", "Apostles' Creed"),
         QT_TRANSLATE_NOOP("Catalogue", "Our Father"), QT_TRANSLATE_NOOP("Catalogue", "Glory Be"),
         QT_TRANSLATE_NOOP("Catalogue", "Fatima Prayer"), QT_TRANSLATE_NOOP("Catalogue", "Hail Holy Queen"),
-        QT_TRANSLATE_NOOP("Catalogue", "Sign of the Cross"),
+        QT_TRANSLATE_NOOP("Catalogue", "Sign of the Cross"), QT_TRANSLATE_NOOP("Catalogue", "Eternal Father"),
+        QT_TRANSLATE_NOOP("Catalogue", "Sorrowful Passion"), QT_TRANSLATE_NOOP("Catalogue", "Holy God"),
     };
-    static_assert(int(PrayerSlot::SignOfCross) == kNames.size() - 1);
+    static_assert(int(PrayerSlot::HolyGod) == kNames.size() - 1);
     return tr(kNames[std::size_t(slot)]);
 }
 
@@ -164,6 +171,13 @@ const QList<PrayerSlot> &prayerSlots()
     static const QList<PrayerSlot> slots = {PrayerSlot::HailMary, PrayerSlot::Creed,     PrayerSlot::OurFather,
                                             PrayerSlot::GloryBe,  PrayerSlot::Fatima,    PrayerSlot::HolyQueen,
                                             PrayerSlot::SignOfCross};
+    return slots;
+}
+
+const QList<PrayerSlot> &allPrayerSlots()
+{
+    static const QList<PrayerSlot> slots = prayerSlots()
+        + QList<PrayerSlot>{PrayerSlot::EternalFather, PrayerSlot::SorrowfulPassion, PrayerSlot::HolyGod};
     return slots;
 }
 
@@ -222,8 +236,15 @@ QStringList pictureControls()
     return names;
 }
 
+QStringList allPictureControls()
+{
+    return pictureControls() << QStringLiteral("imgMercy");
+}
+
 QString titleOfPicture(const QString &pictureControl)
 {
+    if (pictureControl == QLatin1String("imgMercy"))
+        return tr(QT_TRANSLATE_NOOP("Catalogue", "The Divine Mercy"));
     for (const Set &each : sets()) {
         for (const MysteryInfo &m : each.mysteries) {
             if (m.pictureControl == pictureControl)

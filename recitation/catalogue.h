@@ -13,11 +13,23 @@
 // places know only these.
 enum class PrayerLanguage { English = 1, Latin = 2, Spanish = 3 };
 
-enum class PrayerSlot { HailMary, Creed, OurFather, GloryBe, Fatima, HolyQueen, SignOfCross };
+enum class PrayerSlot {
+    HailMary,
+    Creed,
+    OurFather,
+    GloryBe,
+    Fatima,
+    HolyQueen,
+    SignOfCross,
+    // The Divine Mercy Chaplet's own.
+    EternalFather,
+    SorrowfulPassion,
+    HolyGod,
+};
 
 enum class MysterySet { None = 0, Joyful = 1, Sorrowful = 2, Glorious = 3, Luminous = 4 };
 
-// The seven prayer texts of one language, as the recitation holds them.
+// The prayer texts of one language, as the recitation holds them.
 struct PrayerTexts
 {
     QString hailMary;
@@ -27,6 +39,9 @@ struct PrayerTexts
     QString fatima;
     QString holyQueen;
     QString signOfCross;
+    QString eternalFather;
+    QString sorrowfulPassion;
+    QString holyGod;
 
     const QString &text(PrayerSlot slot) const;
     bool operator==(const PrayerTexts &) const = default;
@@ -59,12 +74,15 @@ struct MysterySetInfo
 
 namespace Catalogue {
 
-// All seven texts of one language.
+// All the texts of one language.
 PrayerTexts prayerTexts(PrayerLanguage language);
 QString prayerText(PrayerLanguage language, PrayerSlot slot);
 // The prayer's English name, whatever the language of its text.
 QString displayName(PrayerSlot slot);
+// The rosary's seven.
 const QList<PrayerSlot> &prayerSlots();
+// Every prayer of every devotion.
+const QList<PrayerSlot> &allPrayerSlots();
 const QList<PrayerLanguage> &languages();
 
 // Every set that can be prayed, in their order.
@@ -77,6 +95,8 @@ const MysterySetInfo *mysterySetByTag(const QString &tag);
 const MysteryInfo *mystery(MysterySet set, int decade);
 // Every mystery picture, set by set, decade by decade.
 QStringList pictureControls();
+// Those and the pictures of devotions without mysteries.
+QStringList allPictureControls();
 // The title of the mystery a picture control shows.
 QString titleOfPicture(const QString &pictureControl);
 

@@ -10,9 +10,11 @@ enum class Stage { Ready, Introduction, Decade, Closing };
 struct Place
 {
     Stage stage = Stage::Ready;
-    // Presses made, 0 before the first; the 75th ends the recitation.
+    // Presses made, 0 before the first; the one after lastPress ends the
+    // recitation.
     int presses = 0;
-    // The decade of the mysteries, 1 to 5; 0 before the first.
+    // The decade of the set being prayed (or of the chaplet), 1 to 5; 0 before
+    // the first.
     int decade = 0;
     // The prayer on show; meaningless while Ready.
     PrayerSlot prayer = PrayerSlot::SignOfCross;
@@ -24,8 +26,10 @@ struct Place
     PrayerLanguage language = PrayerLanguage::English;
     // Verses of the set's block read so far.
     int versesShown = 0;
+    // The press that shows the devotion's last prayer.
+    int lastPress = 74;
 
     // The press after this one ends the recitation.
-    bool atLastPrayer() const { return presses == 74; }
+    bool atLastPrayer() const { return presses == lastPress; }
     bool operator==(const Place &) const = default;
 };

@@ -14,6 +14,8 @@
 namespace {
 
 const QString kVersion = QStringLiteral("version");
+const QString kDevotion = QStringLiteral("devotion");
+const QString kLuminous = QStringLiteral("luminous");
 const QString kSet = QStringLiteral("set");
 const QString kPresses = QStringLiteral("presses");
 const QString kLanguage = QStringLiteral("language");
@@ -48,6 +50,19 @@ std::optional<int> wholeNumber(const QJsonValue &value, int low, int high)
 
 } // namespace
 
+DevotionChoice SavedPlace::choice() const
+{
+    switch (devotion) {
+    case Devotion::Rosary:
+        break;
+    case Devotion::AllMysteries:
+        return {devotion, MysterySet::None, luminous};
+    case Devotion::Chaplet:
+        return {devotion};
+    }
+    return {devotion, set};
+}
+
 PlaceFile::PlaceFile(const QString &path)
     : m_path(path)
 {
@@ -73,11 +88,18 @@ bool PlaceFile::save(const SavedPlace &place, QString *error) const
 QByteArray PlaceFile::toJson(const SavedPlace &place)
 {
     const MysterySetInfo *set = Catalogue::mysterySet(place.set);
-    if (!set)
+    if (!set && place.devotion == Devotion::Rosary)
         return QByteArray();
     QJsonObject json;
     json.insert(kVersion, Version);
-    json.insert(kSet, set->tag);
+    // The rosary's place is written as it was before devotions were named,
+    // so that an older Beadmere still finds it.
+    if (place.devotion == Devotion::Rosary)
+        json.insert(kSet, set->tag);
+    else
+        json.insert(kDevotion, Devotions::tag(place.devotion));
+    if (place.devotion == Devotion::AllMysteries)
+        json.insert(kLuminous, place.luminous);
     json.insert(kPresses, place.presses);
     json.insert(kLanguage, languageWord(place.language));
     json.insert(kModule, place.modulePath);
@@ -103,18 +125,34 @@ std::optional<SavedPlace> PlaceFile::load() const
         return std::nullopt;
 
     SavedPlace place;
+    const QJsonValue devotionValue = json.value(kDevotion);
+    const std::optional<Devotion> devotion =
+        devotionValue.isUndefined() ? Devotion::Rosary : Devotions::fromTag(devotionValue.toString());
+    if (!devotion)
+        return std::nullopt;
+    place.devotion = *devotion;
     const MysterySetInfo *set = Catalogue::mysterySetByTag(json.value(kSet).toString());
-    const std::optional<int> presses = wholeNumber(json.value(kPresses), 0, 74);
+    if (place.devotion == Devotion::Rosary) {
+        if (!set)
+            return std::nullopt;
+        place.set = set->set;
+    } else if (place.devotion == Devotion::AllMysteries) {
+        const QJsonValue luminous = json.value(kLuminous);
+        if (!luminous.isBool())
+            return std::nullopt;
+        place.luminous = luminous.toBool();
+    }
+    const int lastPress = int(Devotions::steps(place.choice()).size());
+    const std::optional<int> presses = wholeNumber(json.value(kPresses), 0, lastPress);
     const std::optional<PrayerLanguage> language = languageOfWord(json.value(kLanguage).toString());
     const QJsonValue module = json.value(kModule);
     const QString view = json.value(kView).toString();
     const std::optional<int> zoom = wholeNumber(json.value(kZoom), 100, 200);
     const QDateTime saved = QDateTime::fromString(json.value(kSaved).toString(), Qt::ISODate);
-    if (!set || !presses || !language || !module.isString() || module.toString().size() > MaxPathLength
+    if (!presses || !language || !module.isString() || module.toString().size() > MaxPathLength
         || (view != QLatin1String("expanded") && view != QLatin1String("small")) || !zoom || !saved.isValid())
         return std::nullopt;
 
-    place.set = set->set;
     place.presses = *presses;
     place.language = *language;
     place.modulePath = module.toString();
@@ -128,5 +166,5 @@ bool PlaceFile::worthResuming(const SavedPlace &place, const QDateTime &now)
 {
     // A place from further in the future is as doubtful as a stale one.
     const qint64 age = place.savedAt.secsTo(now);
-    return place.presses >= 1 && place.presses <= 74 && age >= -FutureToleranceSeconds && age < ResumeWithinSeconds;
+    return place.presses >= 1 && place.presses <= Devotions::steps(place.choice()).size() && age >= -FutureToleranceSeconds && age < ResumeWithinSeconds;
 }

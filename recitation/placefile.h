@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "devotion.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,7 +11,11 @@
 // A recitation left unfinished, as it is kept between runs.
 struct SavedPlace
 {
+    // A place saved before devotions were named is the rosary's.
+    Devotion devotion = Devotion::Rosary;
+    // The rosary's set; All the Mysteries keeps whether it has the Luminous.
     MysterySet set = MysterySet::Joyful;
+    bool luminous = false;
     int presses = 0;
     PrayerLanguage language = PrayerLanguage::English;
     // The verse module in use; empty for the default one.
@@ -19,6 +24,7 @@ struct SavedPlace
     int zoomPercent = 100;
     QDateTime savedAt;
 
+    DevotionChoice choice() const;
     bool operator==(const SavedPlace &) const = default;
 };
 

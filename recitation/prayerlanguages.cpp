@@ -42,6 +42,12 @@ const char *slotKey(PrayerSlot slot)
         return "holyQueen";
     case PrayerSlot::SignOfCross:
         break;
+    case PrayerSlot::EternalFather:
+        return "eternalFather";
+    case PrayerSlot::SorrowfulPassion:
+        return "sorrowfulPassion";
+    case PrayerSlot::HolyGod:
+        return "holyGod";
     }
     return "signOfCross";
 }
@@ -49,12 +55,14 @@ const char *slotKey(PrayerSlot slot)
 struct Loaded
 {
     PrayerTexts texts;
-    std::array<QString, 7> sources;
+    std::array<QString, 10> sources;
+    std::array<PrayerLanguage, 10> languages;
 };
 
 Loaded load(const PrayerLanguageInfo &info)
 {
     Loaded loaded;
+    loaded.languages.fill(info.language);
     QFile file(QStringLiteral(":/prayers/%1.json").arg(info.code));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("The prayers of %s are missing.", qPrintable(info.code));
@@ -65,6 +73,8 @@ Loaded load(const PrayerLanguageInfo &info)
         const QJsonObject prayer = prayers.value(QLatin1String(slotKey(slot))).toObject();
         text = prayer.value(QLatin1String("text")).toString();
         loaded.sources[std::size_t(slot)] = prayer.value(QLatin1String("source")).toString();
+        if (const PrayerLanguageInfo *in = PrayerLanguages::findByPlaceWord(prayer.value(QLatin1String("in")).toString()))
+            loaded.languages[std::size_t(slot)] = in->language;
     };
     PrayerTexts &t = loaded.texts;
     fill(PrayerSlot::HailMary, t.hailMary);
@@ -74,6 +84,9 @@ Loaded load(const PrayerLanguageInfo &info)
     fill(PrayerSlot::Fatima, t.fatima);
     fill(PrayerSlot::HolyQueen, t.holyQueen);
     fill(PrayerSlot::SignOfCross, t.signOfCross);
+    fill(PrayerSlot::EternalFather, t.eternalFather);
+    fill(PrayerSlot::SorrowfulPassion, t.sorrowfulPassion);
+    fill(PrayerSlot::HolyGod, t.holyGod);
     return loaded;
 }
 
@@ -142,6 +155,11 @@ const PrayerTexts &texts(PrayerLanguage language)
 QString source(PrayerLanguage language, PrayerSlot slot)
 {
     return loaded(language).sources[std::size_t(slot)];
+}
+
+PrayerLanguage textLanguage(PrayerLanguage language, PrayerSlot slot)
+{
+    return loaded(language).languages[std::size_t(slot)];
 }
 
 } // namespace PrayerLanguages

@@ -46,5 +46,8 @@ const PrayerLanguageInfo *findByLocale(QLocale::Language locale);
 const PrayerTexts &texts(PrayerLanguage language);
 // Where the text of one prayer comes from, as its file says.
 QString source(PrayerLanguage language, PrayerSlot slot);
+// The language the text of one prayer is in: the file's own, or the one its
+// entry names ("in") where the file gives a text of another language.
+PrayerLanguage textLanguage(PrayerLanguage language, PrayerSlot slot);
 
 } // namespace PrayerLanguages

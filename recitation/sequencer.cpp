@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequencer.h"
 
+#include "prayerlanguages.h"
 #include "recitationdisplay.h"
 #include "verses/versemodule.h"
 
@@ -74,6 +75,7 @@ void putBack(const QList<std::pair<QString, std::optional<T>>> &before, QHash<QS
 Sequencer::Sequencer(RecitationDisplay &display, VerseModule &module)
     : m_display(display)
     , m_module(module)
+    , m_steps(&Devotions::steps(m_choice))
 {
 }
 
@@ -91,7 +93,7 @@ Sequencer::Shown Sequencer::lookAtStart()
         shown.captions.insert(QLatin1String(label), QString());
     for (const char *frame : {"imgGuadalupe", "frameintro", "framedecade"})
         shown.visible.insert(QLatin1String(frame), true);
-    for (const QString &picture : Catalogue::pictureControls())
+    for (const QString &picture : Catalogue::allPictureControls())
         shown.visible.insert(picture, false);
     for (const char *shape : {"shpcv", "shpch", "shpa1", "shpa2", "shpa3", "shpa4"})
         shown.lit.insert(QLatin1String(shape), false);
@@ -104,16 +106,22 @@ Sequencer::Shown Sequencer::lookAtStart()
     return shown;
 }
 
-void Sequencer::startRecitation(MysterySet set)
+void Sequencer::startRecitation(const DevotionChoice &choice)
 {
     m_record = Record();
     m_translated.clear();
     m_shown = lookAtStart();
     m_history.clear();
+    m_choice = choice;
+    m_steps = &Devotions::steps(choice);
+    const MysterySet set = m_steps->isEmpty() ? MysterySet::None : m_steps->first().set;
     if (const MysterySetInfo *info = Catalogue::mysterySet(set)) {
-        m_record.set = set;
+        m_record.verseSet = set;
         setCaption(QStringLiteral("Frame2"), translated([info] { return info->frameCaption(); }));
         m_module.skipLines(info->verseOffset);
+    } else if (choice.devotion != Devotion::Rosary) {
+        const Devotion devotion = choice.devotion;
+        setCaption(QStringLiteral("Frame2"), translated([devotion] { return Devotions::title(devotion); }));
     }
     m_record.prayers = Catalogue::prayerTexts(PrayerLanguage::English);
 }
@@ -126,7 +134,7 @@ void Sequencer::setLanguage(PrayerLanguage language)
 
 void Sequencer::repositionVerses()
 {
-    const MysterySetInfo *info = Catalogue::mysterySet(m_record.set);
+    const MysterySetInfo *info = Catalogue::mysterySet(m_record.verseSet);
     m_module.repositionVerseModule(info ? info->verseOffset : 0, m_record.versesShown);
 }
 
@@ -139,34 +147,45 @@ Sequencer::StepResult Sequencer::advanceStep()
     m_inPress = true;
     const auto pressEnds = qScopeGuard([this] { m_inPress = false; });
     setCaption(QStringLiteral("Command1"), translated([] { return tr("&Amen"); }));
-    ++m_record.stepCount;
+    const int index = m_record.presses++;
+    if (index >= m_steps->size())
+        return StepResult::EndProgram;
 
-    if (m_record.phase == 5) {
-        const qint16 m = m_record.closingStep;
-        ++m_record.closingStep;
-        if (m == 0) {
-            unlight(beadName(10));
-            light(beadName(0));
-            setCaption(QStringLiteral("lblmystery"), QString());
-            showPrayer(PrayerSlot::HolyQueen);
-        } else if (m == 1) {
-            showPrayer(PrayerSlot::SignOfCross);
-        } else {
-            return StepResult::EndProgram;
-        }
-    } else {
-        const qint16 s = m_record.beadStep;
-        ++m_record.beadStep;
-        actOnBeadStep(s);
-    }
-
-    if (m_record.set != MysterySet::None && m_record.stepCount >= 0) {
+    const DevotionStep &step = m_steps->at(index);
+    for (const StepAction &action : step.actions)
+        act(action);
+    if (step.verseSet != MysterySet::None) {
         setVisible(QStringLiteral("imgGuadalupe"), false);
+        moveVersesTo(step);
         ++m_record.versesShown;
         m_shown.verseModule = m_module.path();
         setCaption(QStringLiteral("lblExtra"), m_module.readNextVerse());
     }
     return StepResult::Continue;
+}
+
+void Sequencer::moveVersesTo(const DevotionStep &step)
+{
+    if (step.verseSet == m_record.verseSet && step.verse == m_record.versesShown)
+        return;
+    // The module reads forward only; a block before the one it stands in is
+    // reached from its start.
+    const auto lineOf = [](MysterySet set, int verse) {
+        const MysterySetInfo *info = Catalogue::mysterySet(set);
+        return (info ? info->verseOffset : 0) + verse;
+    };
+    const int now = lineOf(m_record.verseSet, m_record.versesShown);
+    const int wanted = lineOf(step.verseSet, step.verse);
+    if (wanted >= now) {
+        m_module.skipLines(wanted - now);
+    } else if (m_module.isOpen()) {
+        if (m_module.openVerseModule(m_module.path()))
+            m_module.skipLines(wanted);
+        else
+            m_module.close();
+    }
+    m_record.verseSet = step.verseSet;
+    m_record.versesShown = step.verse;
 }
 
 bool Sequencer::stepBack()
@@ -198,113 +217,62 @@ QString Sequencer::shownVerse() const
     return m_shown.captions.value(QStringLiteral("lblExtra"));
 }
 
-Place Sequencer::placeAfter(MysterySet set, int presses)
+Place Sequencer::placeAfter(const DevotionChoice &choice, int presses)
 {
     NoDisplay display;
     VerseModule module;
     Sequencer sequencer(display, module);
-    sequencer.startRecitation(set);
+    sequencer.startRecitation(choice);
     for (int p = 0; p < presses && sequencer.advanceStep() == StepResult::Continue; ++p) {
     }
     return sequencer.place();
 }
 
-void Sequencer::actOnBeadStep(qint16 s)
+void Sequencer::act(const StepAction &action)
 {
-    switch (s) {
-    case -8:
-        light(QStringLiteral("shpcv"));
-        light(QStringLiteral("shpch"));
-        showPrayer(PrayerSlot::SignOfCross);
+    using Kind = StepAction::Kind;
+    switch (action.kind) {
+    case Kind::Light:
+        light(action.control);
         break;
-    case -7:
-        showPrayer(PrayerSlot::Creed);
+    case Kind::Unlight:
+        unlight(action.control);
         break;
-    case -6:
-        unlight(QStringLiteral("shpcv"));
-        unlight(QStringLiteral("shpch"));
-        light(QStringLiteral("shpa1"));
-        showPrayer(PrayerSlot::OurFather);
+    case Kind::Show:
+        setVisible(action.control, true);
         break;
-    case -5:
-    case -4:
-    case -3: {
-        // The three introductory Hail Marys, on beads shpa2 to shpa4.
-        const int bead = s + 7;
-        unlight(QStringLiteral("shpa%1").arg(bead - 1));
-        light(QStringLiteral("shpa%1").arg(bead));
-        showPrayer(PrayerSlot::HailMary, s == -5);
+    case Kind::Hide:
+        setVisible(action.control, false);
         break;
-    }
-    case -2:
-        setVisible(QStringLiteral("frameintro"), false);
-        setVisible(QStringLiteral("framedecade"), true);
-        light(beadName(0));
-        showPrayer(PrayerSlot::GloryBe);
+    case Kind::Prayer:
+        showPrayer(action.prayer, action.number != 0);
         break;
-    case -1:
-        unlight(beadName(10));
-        light(beadName(0));
-        announceMystery();
+    case Kind::MysteryTitle:
+        if (const MysteryInfo *mystery = Catalogue::mystery(action.set, action.number))
+            setCaption(action.control, translated([mystery] { return mystery->title(); }));
         break;
-    case 0:
-        unlight(beadName(0));
-        light(beadName(1));
-        showPrayer(PrayerSlot::HailMary);
+    case Kind::NoMystery:
+        setCaption(action.control, QString());
         break;
-    case 10:
-        unlight(beadName(10));
-        light(beadName(0));
-        showPrayer(PrayerSlot::GloryBe);
-        break;
-    case 11:
-        light(beadName(0));
-        showPrayer(PrayerSlot::Fatima);
-        m_record.beadStep = -1;
-        if (m_record.decade++ == 5)
-            m_record.phase = 5;
-        break;
-    default:
-        if (s >= 1 && s <= 9) {
-            unlight(beadName(s));
-            light(beadName(s + 1));
-            showPrayer(PrayerSlot::HailMary, false);
-        }
+    case Kind::DecadeCaption: {
+        // The number is written as a non-negative number is converted to
+        // text, with a leading blank: "Decade  1".
+        const int decade = action.number;
+        setCaption(action.control, translated([decade] {
+                       return tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade));
+                   }));
         break;
     }
-}
-
-void Sequencer::announceMystery()
-{
-    const qint16 decade = m_record.decade;
-    if (const MysteryInfo *mystery = Catalogue::mystery(m_record.set, decade)) {
-        setCaption(QStringLiteral("lblmystery"), translated([mystery] { return mystery->title(); }));
-        if (decade >= 2)
-            setVisible(Catalogue::mystery(m_record.set, decade - 1)->pictureControl, false);
-        setVisible(mystery->pictureControl, true);
-    }
-    showPrayer(PrayerSlot::OurFather);
-
-    // The number is written as a non-negative number is converted to text,
-    // with a leading blank: "Decade  1".
-    setCaption(QStringLiteral("framedecade"), translated([decade] {
-                   return tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade));
-               }));
-
-    if (decade == 1) {
-        unlight(QStringLiteral("dec0c"));
-        unlight(QStringLiteral("dec0b"));
-        unlight(QStringLiteral("dec0"));
-        light(decadeBarName(1));
-    } else if (decade >= 2 && decade <= 5) {
-        light(decadeBarName(decade));
-        unlight(decadeBarName(decade - 1));
+    case Kind::FrameCaption:
+        if (const MysterySetInfo *info = Catalogue::mysterySet(action.set))
+            setCaption(action.control, translated([info] { return info->frameCaption(); }));
+        break;
     }
 }
 
 void Sequencer::showPrayer(PrayerSlot slot, bool withName)
 {
-    m_shown.prayerLanguage = m_record.language;
+    m_shown.prayerLanguage = PrayerLanguages::textLanguage(m_record.language, slot);
     setCaption(QStringLiteral("lblprayer"), m_record.prayers.text(slot));
     if (withName)
         setCaption(QStringLiteral("lblprayerid"), translated([slot] { return Catalogue::displayName(slot); }));
@@ -386,53 +354,46 @@ void Sequencer::unlight(const QString &control)
 Place Sequencer::place() const
 {
     Place place;
-    place.presses = m_record.stepCount + 8;
-    place.set = m_record.set;
+    place.presses = m_record.presses;
     place.language = m_record.language;
     place.versesShown = m_record.versesShown;
-    if (place.presses <= 0)
+    place.lastPress = int(m_steps->size());
+    if (m_steps->isEmpty())
         return place;
-
-    const auto at = [&](Stage stage, int decade, PrayerSlot prayer, int bead = 0, int beads = 0) {
-        place.stage = stage;
-        place.decade = decade;
-        place.prayer = prayer;
-        place.bead = bead;
-        place.beads = beads;
+    if (place.presses <= 0) {
+        place.set = m_steps->first().set;
         return place;
-    };
-    if (m_record.phase == 5) {
-        // The last Fatima Prayer moves the record to the closing before the
-        // closing prayers are shown.
-        if (m_record.closingStep == 0)
-            return at(Stage::Decade, 5, PrayerSlot::Fatima);
-        return at(Stage::Closing, 5, m_record.closingStep == 1 ? PrayerSlot::HolyQueen : PrayerSlot::SignOfCross);
     }
+    // After the press that ends the program, the last prayer stays.
+    const DevotionStep &step = m_steps->at(qMin(place.presses, int(m_steps->size())) - 1);
+    place.stage = step.stage;
+    place.decade = step.decade;
+    place.prayer = step.prayer;
+    place.bead = step.bead;
+    place.beads = step.beads;
+    place.set = step.set;
+    return place;
+}
 
-    // beadStep already names the next press; the Fatima Prayer sets it back
-    // to -1 and counts the decade on.
-    const int shown = m_record.beadStep - 1;
-    const int decade = m_record.decade;
-    switch (shown) {
-    case -8:
-        return at(Stage::Introduction, 0, PrayerSlot::SignOfCross);
-    case -7:
-        return at(Stage::Introduction, 0, PrayerSlot::Creed);
-    case -6:
-        return at(Stage::Introduction, 0, PrayerSlot::OurFather);
-    case -5:
-    case -4:
-    case -3:
-        return at(Stage::Introduction, 0, PrayerSlot::HailMary, shown + 6, 3);
-    case -2:
-        if (decade >= 2)
-            return at(Stage::Decade, decade - 1, PrayerSlot::Fatima);
-        return at(Stage::Introduction, 0, PrayerSlot::GloryBe);
-    case -1:
-        return at(Stage::Decade, decade, PrayerSlot::OurFather);
-    case 10:
-        return at(Stage::Decade, decade, PrayerSlot::GloryBe);
-    default:
-        return at(Stage::Decade, decade, PrayerSlot::HailMary, shown + 1, 10);
+QStringList Sequencer::pictures() const
+{
+    QStringList shown;
+    for (const DevotionStep &step : *m_steps) {
+        for (const StepAction &action : step.actions) {
+            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
+                shown << action.control;
+        }
     }
+    return shown;
+}
+
+QString Sequencer::comingPicture() const
+{
+    for (qsizetype s = m_record.presses; s < m_steps->size(); ++s) {
+        for (const StepAction &action : m_steps->at(s).actions) {
+            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
+                return action.control;
+        }
+    }
+    return QString();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "devotion.h"
 #include "place.h"
 
 #include <QHash>
@@ -27,9 +28,12 @@ public:
     Sequencer(RecitationDisplay &display, VerseModule &module);
 
     // Runs once, when the main window loads, with the module positioned
-    // before its first line: takes over the chosen set (None prays without
-    // mysteries and verses) and loads the English prayers.
-    void startRecitation(MysterySet set);
+    // before its first line: takes over the chosen devotion and loads the
+    // English prayers.
+    void startRecitation(const DevotionChoice &choice);
+    // The rosary of set (None prays without mysteries and verses).
+    void startRecitation(MysterySet set) { startRecitation(DevotionChoice{Devotion::Rosary, set}); }
+    const DevotionChoice &choice() const { return m_choice; }
     // EndProgram means: end the program at once; nothing else of this press
     // has run and nothing more may.
     StepResult advanceStep();
@@ -50,12 +54,20 @@ public:
     void retranslate();
 
     Place place() const;
-    // Where presses presses of set stand, worked out without a display.
-    static Place placeAfter(MysterySet set, int presses);
+    // The pictures the devotion shows, in their order, and the next one a
+    // press will show; empty when none will.
+    QStringList pictures() const;
+    QString comingPicture() const;
+    // Where presses presses of a devotion stand, worked out without a display.
+    static Place placeAfter(const DevotionChoice &choice, int presses);
+    static Place placeAfter(MysterySet set, int presses) { return placeAfter(DevotionChoice{Devotion::Rosary, set}, presses); }
     const PrayerTexts &prayers() const { return m_record.prayers; }
     // What the prayer and the verse labels show now.
     QString shownPrayer() const;
     QString shownVerse() const;
+    // Whether the recitation leaves the start picture on show, as it does
+    // until a press shows a verse or a picture of its own.
+    bool showsStartPicture() const { return m_shown.visible.value(QStringLiteral("imgGuadalupe"), true); }
     // The language the shown prayer is in, and the module the shown verse
     // came from: a language or module chosen since applies from the next
     // press, and Back brings back those of the press it shows again.
@@ -63,18 +75,13 @@ public:
     QString shownVerseModule() const { return m_shown.verseModule; }
 
 private:
-    // The recitation record. Its counters are 16 bits wide and count as the
-    // step table of the rosary does: stepCount from -8, beadStep from -8 in
-    // the introduction and from -1 in each decade, phase 5 in the closing.
+    // The recitation record: presses made, and the verses read of the block
+    // of verseSet, where the verse module stands.
     struct Record
     {
-        qint16 versesShown = 0;
-        qint16 stepCount = -8;
-        qint16 closingStep = 0;
-        qint16 phase = 0;
-        qint16 decade = 1;
-        qint16 beadStep = -8;
-        MysterySet set = MysterySet::None;
+        int presses = 0;
+        int versesShown = 0;
+        MysterySet verseSet = MysterySet::None;
         PrayerLanguage language = PrayerLanguage::English;
         PrayerTexts prayers;
     };
@@ -106,8 +113,9 @@ private:
     Shown lookAtStart();
     // make's text now; retranslate() makes it again.
     QString translated(const std::function<QString()> &make);
-    void actOnBeadStep(qint16 s);
-    void announceMystery();
+    void act(const StepAction &action);
+    // Brings the verse module to the verse step shows.
+    void moveVersesTo(const DevotionStep &step);
     void showPrayer(PrayerSlot slot, bool withName = true);
     void setCaption(const QString &control, const QString &caption);
     void setVisible(const QString &control, bool visible);
@@ -116,6 +124,8 @@ private:
 
     RecitationDisplay &m_display;
     VerseModule &m_module;
+    DevotionChoice m_choice;
+    const QList<DevotionStep> *m_steps;
     Record m_record;
     Shown m_shown;
     // One for each press, the last press's last.

@@ -100,6 +100,23 @@ int main(int argc, char *argv[])
         ok = save(window.get(), QDir(outDir).filePath(QString::fromLatin1(shot.name))) && ok;
     }
 
+    // The other devotions: the chaplet in its second decade, and All the
+    // Mysteries at the first Luminous mystery.
+    const std::pair<DevotionChoice, std::pair<int, const char *>> devotionShots[] = {
+        {DevotionChoice{Devotion::Chaplet}, {21, "main-chaplet.png"}},
+        {DevotionChoice{Devotion::AllMysteries, MysterySet::None, true}, {73, "main-all-mysteries.png"}},
+    };
+    for (const auto &[choice, shot] : devotionShots) {
+        auto window = openMainWindow(printers, QDir(moduleDir).filePath(QStringLiteral("default.bsm")));
+        window->viewCommands().setSlideDuration(0);
+        window->load(choice);
+        window->show();
+        for (int i = 0; i < shot.first; ++i)
+            window->view()->stepButton()->click();
+        QCoreApplication::processEvents();
+        ok = save(window.get(), QDir(outDir).filePath(QString::fromLatin1(shot.second))) && ok;
+    }
+
     {
         const auto window = mainWindow(printers, moduleDir, QStringLiteral("glorious"));
         window->show();
@@ -188,6 +205,14 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-luminous.png"))) && ok;
         Preferences::setLuminousIncluded(false);
+    }
+    {
+        Preferences::setDevotion(Devotion::Chaplet);
+        TitleBox chooser(adventSunday);
+        chooser.show();
+        QCoreApplication::processEvents();
+        ok = save(&chooser, QDir(outDir).filePath(QStringLiteral("chooser-chaplet.png"))) && ok;
+        Preferences::setDevotion(Devotion::Rosary);
     }
     {
         PrintCommands printing(printers);

@@ -286,6 +286,18 @@
         <source>Sign of the Cross</source>
         <translation>Kreuzzeichen</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ewiger Vater</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Schmerzhaftes Leiden</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Heiliger Gott</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -351,6 +363,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>das Drucksystem hat keinen Grund genannt</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Alle Geheimnisse</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Der Barmherzigkeitsrosenkranz</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>Der Rosenkranz</translation>
     </message>
 </context>
 <context>
@@ -481,6 +508,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Zu jedem Druck kommt ein Bibelvers, gelesen aus einem Versmodul: einer einfachen Textdatei, deren Name auf bsm endet. Beadmere bringt die World English Bible und, auf Spanisch, die Reina-Valera 1909 mit. Um aus einem anderen Modul zu lesen, öffnen Sie das Menü „Module“ und klicken Sie auf „Öffnen“, oder drücken Sie Alt+M und dann die Eingabetaste, und geben Sie den Pfad der Datei ein. Die Verse gehen an derselben Stelle des Rosenkranzes weiter. „Module“ und dann „Standard“ (Alt+M, die Pfeiltaste nach unten und die Eingabetaste) kehrt zu dem Modul zurück, das Beadmere mitbringt. Eine Datei, die sich nicht öffnen lässt, wird in einer Meldung genannt, und die Verse kommen weiter aus dem bisherigen Modul.
 
 Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Sie auf „Aus installierter Bibel…“ (Alt+M, dann B). Das Fenster listet jede für SWORD installierte Bibel mit Name, Beschreibung und Sprache auf (SWORD ist die Bibliothek, die sich die Bibelprogramme des Desktops teilen); tippen Sie in das Suchfeld, um eine zu finden. Wählen Sie eine Bibel und klicken Sie auf „Erstellen und öffnen“: Beadmere erstellt daraus ein Versmodul, mit einem Balken, der den Fortschritt zeigt („Abbrechen“ beendet den Vorgang), und nimmt die Verse dann an derselben Stelle aus dieser Bibel. Wo der Bibel ein Vers fehlt, steht die Bibelstelle allein, und das Fenster nennt die Anzahl. Die so erstellten Bibeln stehen mit ihrem Namen unten im Menü „Module“, jede mit einem Klick wählbar. Ist keine Bibel installiert, sagt das Fenster, wie Sie eine bekommen: unter Debian oder Ubuntu als Paket, etwa sword-text-kjv, oder über die Modulverwaltung eines Bibelprogramms wie Xiphos oder BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Unter dem Kästchen bietet Andacht (Alt+A) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Reihen in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +982,11 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden (%1). Sie gelten, bis Beadmere geschlossen wird.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>%1: bei %2 weiterbeten?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1055,6 +1091,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>Wednesday</source>
         <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Andacht:</translation>
     </message>
 </context>
 <context>

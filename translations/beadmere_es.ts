@@ -286,6 +286,18 @@
         <source>Sign of the Cross</source>
         <translation>Señal de la Cruz</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Padre Eterno</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Pasión</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Santo Dios</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -351,6 +363,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>el sistema de impresión no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Todos los misterios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>La Coronilla de la Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>El Rosario</translation>
     </message>
 </context>
 <context>
@@ -481,6 +508,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje indica su nombre, y los versículos continúan desde el módulo en uso.
 
 Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia instalada… (Alt+M y luego B). La ventana muestra todas las Biblias instaladas para SWORD, la biblioteca que comparten los programas de Biblia del escritorio, con su nombre, su descripción y su idioma; escriba en el campo de búsqueda para encontrar una. Elija una Biblia y haga clic en Crear y abrir: Beadmere crea con ella un módulo de versículos, con una barra que muestra cuánto ha avanzado (Cancelar lo detiene), y continúa con sus versículos desde el mismo punto. Donde a la Biblia le falta un versículo, su referencia aparece sola, y la ventana indica cuántos faltan. Las Biblias convertidas así aparecen por su nombre al pie del menú Módulos, a un clic cada una. Si no hay ninguna Biblia instalada, la ventana explica cómo conseguir una: en Debian o Ubuntu como paquete, por ejemplo sword-text-kjv, o con el instalador de módulos de un programa de Biblia como Xiphos o BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Debajo de la casilla, Rezar (Alt+R) ofrece tres devociones: El Rosario, como arriba; Todos los misterios, todos los grupos en una sola vez, con los Luminosos cuando la casilla está marcada; y La Coronilla de la Divina Misericordia, rezada con las mismas cuentas, que no necesita día. Beadmere recuerda su elección.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +982,11 @@ Open another Beadmere without keeping your place in it?</source>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>No se pudieron guardar sus opciones (%1). Se mantienen hasta que se cierre Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>¿Desea continuar %1 donde lo dejó (%2)?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1055,6 +1091,10 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>Wednesday</source>
         <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Rezar:</translation>
     </message>
 </context>
 <context>

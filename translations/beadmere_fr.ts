@@ -286,6 +286,18 @@
         <source>Sign of the Cross</source>
         <translation>Signe de la croix</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Père éternel</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Douloureuse Passion</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Dieu saint</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -351,6 +363,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>le système d'impression n'a donné aucune raison</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Tous les mystères</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Le Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>Le Rosaire</translation>
     </message>
 </context>
 <context>
@@ -481,6 +508,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Un verset de l'Écriture accompagne chaque pression ; il est lu dans un module de versets : un simple fichier texte dont le nom se termine par bsm. Beadmere est fourni avec la World English Bible et, en espagnol, la Reina-Valera 1909. Pour lire un autre module, ouvrez le menu Modules et cliquez sur Ouvrir, ou appuyez sur Alt+M puis Entrée, et tapez le chemin du fichier. Les versets reprennent au même endroit du chapelet. Modules puis Par défaut (Alt+M, la touche flèche vers le bas et Entrée) revient au module fourni avec Beadmere. Un fichier qui ne peut pas être ouvert est nommé dans un message, et les versets continuent depuis le module utilisé.
 
 Versets d'une autre Bible : ouvrez le menu Modules et cliquez sur Depuis une Bible installée… (Alt+M, puis B). La fenêtre liste toutes les Bibles installées pour SWORD, la bibliothèque que partagent les logiciels bibliques de l'ordinateur, avec leur nom, leur description et leur langue ; tapez dans le champ de recherche pour en trouver une. Choisissez une Bible et cliquez sur Créer et ouvrir : Beadmere en fait un module de versets, avec une barre qui montre l'avancement (Annuler l'arrête), et continue avec ses versets depuis le même endroit. Là où il manque un verset à la Bible, sa référence figure seule, et la fenêtre indique combien de versets manquent. Les Bibles ainsi préparées apparaissent sous leur nom au bas du menu Modules, accessibles d'un seul clic. Si aucune Bible n'est installée, la fenêtre indique comment en obtenir une : sous Debian ou Ubuntu sous forme de paquet, par exemple sword-text-kjv, ou avec l'installateur de modules d'un logiciel biblique comme Xiphos ou BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Sous la case, Prier (Alt+P) propose trois dévotions : Le Rosaire, comme ci-dessus ; Tous les mystères, toutes les séries en une seule fois, avec les mystères lumineux quand la case est cochée ; et Le Chapelet de la Divine Miséricorde, prié sur les mêmes grains, qui ne demande pas de jour. Beadmere retient votre choix.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +982,11 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Vos choix n'ont pas pu être enregistrés (%1). Ils restent valables jusqu'à la fermeture de Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>Reprendre %1 à cet endroit : %2 ?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1055,6 +1091,10 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     <message>
         <source>Wednesday</source>
         <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Prier :</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,18 @@
         <source>Sign of the Cross</source>
         <translation>Segno della croce</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Padre</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Passione</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Santo Dio</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -351,6 +363,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>il sistema di stampa non ha indicato alcun motivo</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Tutti i misteri</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>La Coroncina della Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>Il Rosario</translation>
     </message>
 </context>
 <context>
@@ -481,6 +508,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Un versetto della Scrittura accompagna ogni pressione, letto da un modulo di versetti: un semplice file di testo il cui nome termina in bsm. Beadmere include la World English Bible e, in spagnolo, la Reina-Valera 1909. Per leggere da un altro modulo, apra il menu Moduli e faccia clic su Apri, oppure prema Alt+M e poi Invio, e digiti il percorso del file. I versetti proseguono dallo stesso punto del rosario. Moduli e poi Predefinito (Alt+M, il tasto Freccia giù e Invio) torna al modulo incluso in Beadmere. Un file che non si può aprire viene indicato in un messaggio, e i versetti proseguono dal modulo in uso.
 
 Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia installata… (Alt+M, poi B). La finestra elenca tutte le Bibbie installate per SWORD, la libreria condivisa dai programmi biblici del computer, con nome, descrizione e lingua; digiti nel campo di ricerca per trovarne una. Scelga una Bibbia e faccia clic su Crea e apri: Beadmere ne crea un modulo di versetti, con una barra che mostra l'avanzamento (Annulla lo interrompe), e prosegue con i suoi versetti dallo stesso punto. Dove alla Bibbia manca un versetto, resta solo il suo riferimento, e la finestra dice quanti versetti mancano. Le Bibbie preparate in questo modo compaiono per nome in fondo al menu Moduli, a un clic di distanza. Se non è installata alcuna Bibbia, la finestra spiega come ottenerne una: su Debian o Ubuntu come pacchetto, per esempio sword-text-kjv, oppure con l'installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Sotto la casella, Pregare (Alt+P) offre tre devozioni: Il Rosario, come sopra; Tutti i misteri, tutte le serie in una volta, con i misteri luminosi quando la casella è spuntata; e La Coroncina della Divina Misericordia, pregata sugli stessi grani, che non richiede un giorno. Beadmere ricorda la tua scelta.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +982,11 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Non è stato possibile salvare le Sue scelte (%1). Restano valide finché Beadmere non viene chiuso.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>Continuare %1 da questo punto: %2?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1055,6 +1091,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>Wednesday</source>
         <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Pregare:</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,18 @@
         <source>Sign of the Cross</source>
         <translation>Znak krzyża</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ojcze Przedwieczny</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Bolesna męka</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Święty Boże</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -354,6 +366,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>system drukowania nie podał przyczyny</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Wszystkie tajemnice</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>Koronka do Miłosierdzia Bożego</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>Różaniec</translation>
     </message>
 </context>
 <context>
@@ -484,6 +511,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Każdemu naciśnięciu towarzyszy werset Pisma Świętego, odczytany z modułu wersetów: zwykłego pliku tekstowego, którego nazwa kończy się na bsm. Beadmere zawiera World English Bible oraz, po hiszpańsku, Reina-Valera 1909. Aby czytać z innego modułu, otwórz menu „Moduły” i kliknij „Otwórz” albo naciśnij Alt+M, a potem Enter, i wpisz ścieżkę do pliku. Wersety są dalej czytane od tego samego miejsca różańca. „Moduły”, a potem „Domyślny” (Alt+M, strzałka w dół i Enter) przywraca moduł dołączony do Beadmere. Plik, którego nie można otworzyć, zostaje wymieniony w komunikacie, a wersety są dalej czytane z używanego modułu.
 
 Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej Biblii…” (Alt+M, potem B). Okno pokazuje wszystkie Biblie zainstalowane dla SWORD – biblioteki, z której wspólnie korzystają programy biblijne na komputerze – z nazwą, opisem i językiem; aby znaleźć Biblię, wpisz tekst w polu wyszukiwania. Wybierz Biblię i kliknij „Utwórz i otwórz”: Beadmere utworzy z niej moduł wersetów, a pasek pokaże postęp („Anuluj” przerywa tworzenie), po czym wersety będą dalej czytane z tej Biblii od tego samego miejsca. Gdy w Biblii brakuje wersetu, zostaje sam odnośnik, a okno podaje, ilu wersetów brakuje. Biblie utworzone w ten sposób są wymienione z nazwy u dołu menu „Moduły” i każdą można wybrać jednym kliknięciem. Gdy nie jest zainstalowana żadna Biblia, okno wyjaśnia, jak ją zdobyć: w systemie Debian lub Ubuntu jako pakiet, np. sword-text-kjv, albo przez instalator modułów programu biblijnego, takiego jak Xiphos czy BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Pod polem wyboru lista Modlitwa (Alt+M) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +985,11 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Nie udało się zapisać ustawień (%1). Obowiązują do zamknięcia Beadmere.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>%1: kontynuować od miejsca „%2”?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1058,6 +1094,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>Wednesday</source>
         <translation>Środa</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Modlitwa:</translation>
     </message>
 </context>
 <context>

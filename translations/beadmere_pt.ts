@@ -286,6 +286,18 @@
         <source>Sign of the Cross</source>
         <translation>Sinal da Cruz</translation>
     </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Pai</translation>
+    </message>
+    <message>
+        <source>Sorrowful Passion</source>
+        <translation>Dolorosa Paixão</translation>
+    </message>
+    <message>
+        <source>Holy God</source>
+        <translation>Deus Santo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -351,6 +363,21 @@
     <message>
         <source>the printing system gave no reason</source>
         <translation>o sistema de impressão não informou o motivo</translation>
+    </message>
+</context>
+<context>
+    <name>Devotions</name>
+    <message>
+        <source>All the Mysteries</source>
+        <translation>Todos os mistérios</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy Chaplet</source>
+        <translation>O Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>The Rosary</source>
+        <translation>O Rosário</translation>
     </message>
 </context>
 <context>
@@ -481,6 +508,10 @@ Verses from another Bible: open the Modules menu and click From an Installed Bib
         <translation>Cada vez que você aperta o botão, vem um versículo da Escritura, lido de um módulo de versículos: um arquivo de texto simples cujo nome termina em bsm. O Beadmere vem com a World English Bible e, em espanhol, a Reina-Valera 1909. Para ler de outro módulo, abra o menu Módulos e clique em Abrir, ou pressione Alt+D e depois Enter, e digite o caminho do arquivo. Os versículos continuam do mesmo ponto do terço. Módulos e depois Padrão (Alt+D, a tecla de seta para baixo e Enter) volta ao módulo que vem com o Beadmere. Um arquivo que não pode ser aberto é indicado em uma mensagem, e os versículos continuam do módulo em uso.
 
 Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia instalada… (Alt+D e depois B). A janela lista todas as Bíblias instaladas para o SWORD, a biblioteca que os programas de Bíblia da área de trabalho compartilham, com nome, descrição e idioma; digite no campo de pesquisa para encontrar uma. Escolha uma Bíblia e clique em Criar e abrir: o Beadmere cria um módulo de versículos a partir dela, com uma barra que mostra quanto já avançou (Cancelar interrompe), e continua com os versículos dela do mesmo ponto. Onde falta um versículo na Bíblia, a referência aparece sozinha, e a janela diz quantos faltam. As Bíblias convertidas assim aparecem pelo nome no fim do menu Módulos, a um clique cada uma. Sem nenhuma Bíblia instalada, a janela explica como conseguir uma: no Debian ou no Ubuntu como pacote, por exemplo sword-text-kjv, ou com o instalador de módulos de um programa de Bíblia como o Xiphos ou o BibleTime.</translation>
+    </message>
+    <message>
+        <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
+        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Rosário, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
     </message>
 </context>
 <context>
@@ -951,6 +982,11 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <source>Your choices could not be saved (%1). They hold until Beadmere is closed.</source>
         <translation>Não foi possível salvar suas escolhas (%1). Elas valem até o Beadmere ser fechado.</translation>
     </message>
+    <message>
+        <source>Continue %1 at %2?</source>
+        <comment>a devotion's name, and where in it</comment>
+        <translation>Deseja continuar %1 de onde parou (%2)?</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1055,6 +1091,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>Wednesday</source>
         <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>&amp;Pray:</source>
+        <translation>&amp;Rezar:</translation>
     </message>
 </context>
 <context>

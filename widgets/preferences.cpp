@@ -10,6 +10,7 @@ namespace Preferences {
 
 namespace {
 const QString LuminousKey = QStringLiteral("chooser/includeLuminous");
+const QString DevotionKey = QStringLiteral("chooser/devotion");
 const QString ZoomKey = QStringLiteral("window/zoomPercent");
 const QString ReadAloudKey = QStringLiteral("options/readAloud");
 const QString SpeakingRateKey = QStringLiteral("options/speakingRate");
@@ -36,6 +37,16 @@ bool luminousIncluded()
 void setLuminousIncluded(bool included)
 {
     settings().setBool(LuminousKey, included);
+}
+
+Devotion devotion()
+{
+    return Devotions::fromTag(settings().value(DevotionKey).value_or(QString()).trimmed()).value_or(Devotion::Rosary);
+}
+
+void setDevotion(Devotion devotion)
+{
+    settings().setValue(DevotionKey, Devotions::tag(devotion));
 }
 
 int zoomPercent()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recitation/devotion.h"
 #include "recitation/settingsfile.h"
 
 // The user's choices that last from one run to the next, in the settings
@@ -16,6 +17,10 @@ SettingsFile &settings();
 // Whether the chooser offers the Luminous Mysteries; off by default.
 bool luminousIncluded();
 void setLuminousIncluded(bool included);
+
+// The devotion the chooser offers to pray; the rosary by default.
+Devotion devotion();
+void setDevotion(Devotion devotion);
 
 // The zoom of the windows in percent, one of WindowZoom's steps; 100 by
 // default and for anything saved that is not a step.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,6 +118,9 @@ private Q_SLOTS:
     void choices_data();
     void choices();
     void okayHandsOverToMainWindow();
+    void choosingADevotion_data();
+    void choosingADevotion();
+    void cleanup();
     void includingLuminous_data();
     void includingLuminous();
     void screenReadersFindTheShownDays_data();
@@ -147,9 +151,10 @@ void TestTitleBox::window()
     QCOMPARE(c.box.objectName(), QStringLiteral("titlebox"));
     QCOMPARE(c.box.windowTitle(), QStringLiteral("Beadmere     Version 3.02"));
     QCOMPARE(c.box.pos(), QPoint(3975 / 15, 2400 / 15));
-    // The layout's height and one row for the Luminous check box.
-    QCOMPARE(c.box.minimumSize(), QSize(4515 / 15, 4455 / 15));
-    QCOMPARE(c.box.maximumSize(), QSize(4515 / 15, 4455 / 15));
+    // The layout's height, one row for the Luminous check box and one for
+    // the devotion.
+    QCOMPARE(c.box.minimumSize(), QSize(4515 / 15, 4815 / 15));
+    QCOMPARE(c.box.maximumSize(), QSize(4515 / 15, 4815 / 15));
 
     const Qt::WindowFlags flags = c.box.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -229,7 +234,7 @@ void TestTitleBox::tabOrder()
 {
     const QStringList expected = {"Command1", "Command2", "Frame1",  "Option1",     "Option2", "Option3",
                                   "Option4",  "Option8",  "Frame2",  "Option5",     "Option6", "Option7",
-                                  "chkLuminous", "Label1", "Label2", "Label3"};
+                                  "chkLuminous", "cboDevotion", "Label1", "Label2", "Label3"};
     Chooser c(QDate(2024, 6, 3));
     QStringList chain;
     for (QWidget *w = c.box.nextInFocusChain(); w != &c.box; w = w->nextInFocusChain()) {
@@ -407,6 +412,57 @@ void TestTitleBox::okayHandsOverToMainWindow()
     QCOMPARE(c.exits, 0);
 }
 
+void TestTitleBox::cleanup()
+{
+    Preferences::setDevotion(Devotion::Rosary);
+}
+
+void TestTitleBox::choosingADevotion_data()
+{
+    QTest::addColumn<bool>("luminous");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<DevotionChoice>("choice");
+
+    // On a Sunday with no season chosen: only the rosary waits for one.
+    QTest::newRow("the rosary") << false << 0 << DevotionChoice{};
+    QTest::newRow("all the mysteries")
+        << false << 1 << DevotionChoice{Devotion::AllMysteries, MysterySet::None, false};
+    QTest::newRow("all the mysteries, with the Luminous")
+        << true << 1 << DevotionChoice{Devotion::AllMysteries, MysterySet::None, true};
+    QTest::newRow("the chaplet") << false << 2 << DevotionChoice{Devotion::Chaplet};
+}
+
+void TestTitleBox::choosingADevotion()
+{
+    QFETCH(bool, luminous);
+    QFETCH(int, item);
+    QFETCH(DevotionChoice, choice);
+
+    Chooser c(QDate(2024, 6, 2), luminous);
+    QVERIFY(c.open());
+    auto *devotions = c.get<QComboBox>("cboDevotion");
+    QCOMPARE(devotions->currentIndex(), 0);
+    QCOMPARE(devotions->currentText(), QStringLiteral("The Rosary"));
+    QCOMPARE(c.get<QLabel>("lblPray")->buddy(), devotions);
+
+    // Its access key reaches it, and the arrow keys choose.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), devotions);
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(devotions, Qt::Key_Down);
+    QCOMPARE(devotions->currentIndex(), item);
+    QCOMPARE(c.get("Command1")->isEnabled(), item != 0);
+    QCOMPARE(Preferences::devotion(), choice.devotion);
+
+    if (item != 0) {
+        click(c.get("Command1"));
+        QCOMPARE(c.box.choice(), choice);
+    }
+    // The next start finds it as it was left.
+    Chooser again(QDate(2024, 6, 2), luminous);
+    QCOMPARE(again.get<QComboBox>("cboDevotion")->currentIndex(), item);
+}
+
 void TestTitleBox::keyboard_data()
 {
     QTest::addColumn<QDate>("today");
@@ -478,11 +534,12 @@ void TestTitleBox::keysWalkTheGroups_data()
                                                       << true;
     QTest::newRow("Tab leaves the days; seasons are off") << false << monday << "ttt" << "chkLuminous" << "Option3"
                                                           << "Joyful" << true;
-    QTest::newRow("Tab round to Okay") << false << monday << "tttt" << "Command1" << "Option3" << "Joyful" << true;
-    QTest::newRow("Shift+Tab back into the days") << false << monday << "TT" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab to the devotion") << false << monday << "tttt" << "cboDevotion" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab round to Okay") << false << monday << "ttttt" << "Command1" << "Option3" << "Joyful" << true;
+    QTest::newRow("Shift+Tab back into the days") << false << monday << "TTT" << "Option3" << "Option3" << "Joyful" << true;
     QTest::newRow("Sunday: Exit, days, seasons") << false << sunday << "tt" << "Option5" << "Option2" << "Choose Season"
                                                  << false;
-    QTest::newRow("Sunday: past Okay while it is off") << false << sunday << "tttt" << "Command2" << "Option2"
+    QTest::newRow("Sunday: past Okay while it is off") << false << sunday << "ttttt" << "Command2" << "Option2"
                                                        << "Choose Season" << false;
     // Arrows move the selection, top to bottom and round, running each option's rule.
     QTest::newRow("Down from Monday") << false << monday << "ttd" << "Option4" << "Option4" << "Sorrowful" << true;
@@ -577,7 +634,7 @@ void TestTitleBox::includingLuminous()
     QTRY_COMPARE(c.get<QCheckBox>("chkLuminous")->isChecked(), included);
     QCOMPARE(Preferences::luminousIncluded(), included);
     QCOMPARE(c.get("Option8")->isVisible(), included);
-    QCOMPARE(c.box.height(), (included ? 4815 : 4455) / 15);
+    QCOMPARE(c.box.height(), (included ? 5175 : 4815) / 15);
     for (const QString &day : DayOptions)
         QCOMPARE(c.get<QRadioButton>(day)->isChecked(), day == selected);
     // The rules ran with the selection: the word, Okay and the seasons follow it.
@@ -728,7 +785,7 @@ void TestTitleBox::atTheSavedZoom()
     // chooser, with a caption in bold.
     Chooser c(QDate(2026, 12, 13), true);
     QVERIFY(c.open());
-    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4815)).size());
+    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 5175)).size());
     QCOMPARE(c.get("Image1")->geometry(), scaled(twips(45, 45, 3390, 2070)));
     // 11 pixels at 100 %.
     QCOMPARE(QFontInfo(c.get("Option3")->font()).pixelSize(), 11 * percent / 100);
@@ -741,9 +798,10 @@ void TestTitleBox::atTheSavedZoom()
     // The row of the Luminous Mysteries goes at the zoom too.
     click(c.get("chkLuminous"));
     QTRY_VERIFY(!c.get<QCheckBox>("chkLuminous")->isChecked());
-    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4455)).size());
+    QCOMPARE(c.box.size(), scaled(twips(0, 0, 4515, 4815)).size());
     QCOMPARE(c.get("Frame1")->geometry(), scaled(twips(30, 2160, 2415, 1830)));
     QCOMPARE(c.get("Option2")->geometry(), scaled(twips(135, 1320, 2055, 375)));
+    QCOMPARE(c.get("cboDevotion")->geometry(), scaled(twips(990, 4410, 3480, 375)));
     QCOMPARE(c.get("chkLuminous")->geometry(), scaled(twips(45, 4035, 3390, 375)));
     Preferences::setZoomPercent(100);
 }

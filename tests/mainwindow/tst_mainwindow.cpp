@@ -52,6 +52,8 @@ private Q_SLOTS:
     void lookAtStart();
     void comingPictureUnpackedAhead();
     void comingPictureAfterResuming();
+    void nextSetsPictureUnpackedAhead();
+    void chapletKeepsItsPicture();
     void menuBar_data();
     void menuBar();
     void trackerColoursStandApart_data();
@@ -247,6 +249,45 @@ void TestMainWindow::comingPictureAfterResuming()
     QTRY_VERIFY(picture("imgCrowning")->isPrepared());
     // Only the coming one: not the first decade's, passed on the way.
     QVERIFY(!picture("imgAgony")->isPrepared());
+}
+
+void TestMainWindow::nextSetsPictureUnpackedAhead()
+{
+    // All the Mysteries: in the last Joyful decade the coming picture is
+    // the first Luminous one.
+    auto window = openMainWindow(m_printers, QDir(m_dir.path()).filePath(QStringLiteral("default.bsm")));
+    window->viewCommands().setSlideDuration(0);
+    window->load(DevotionChoice{Devotion::AllMysteries, MysterySet::None, true});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    RecitationView *view = window->view();
+    for (int i = 0; i < 7 + 4 * 13 + 1; ++i)
+        view->stepButton()->click();
+    QVERIFY(view->control(QStringLiteral("imgFinding"))->isVisible());
+    QTRY_VERIFY(qobject_cast<PictureWidget *>(view->control(QStringLiteral("imgBaptism")))->isPrepared());
+}
+
+void TestMainWindow::chapletKeepsItsPicture()
+{
+    // Resumed in its second decade, the chaplet shows its own picture, and
+    // the start picture stays away when the view is expanded again.
+    auto window = openMainWindow(m_printers, QDir(m_dir.path()).filePath(QStringLiteral("default.bsm")));
+    window->viewCommands().setSlideDuration(0);
+    SavedPlace place;
+    place.devotion = Devotion::Chaplet;
+    place.presses = 20;
+    window->resume(place);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    RecitationView *view = window->view();
+    QCOMPARE(window->placeToSave().devotion, Devotion::Chaplet);
+    QCOMPARE(window->sequencer().place().decade, 2);
+    for (const char *item : {"mnuSmall", "mnuExpanded"}) {
+        window->menuItem(QLatin1String(item))->trigger();
+        QVERIFY(view->control(QStringLiteral("imgGuadalupe"))->isHidden());
+    }
+    QVERIFY(view->control(QStringLiteral("imgMercy"))->isVisible());
+    QCOMPARE(view->control(QStringLiteral("imgMercy"))->accessibleName(), QStringLiteral("The Divine Mercy"));
 }
 
 void TestMainWindow::menuBar_data()

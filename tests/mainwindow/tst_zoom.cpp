@@ -288,7 +288,7 @@ void TestZoom::rememberedForTheOtherWindows()
 
     const FixedClock clock(QDate(2026, 12, 16));
     TitleBox chooser(clock);
-    QCOMPARE(chooser.size(), scaledBy(twips(0, 0, 4515, 4455), 125).size());
+    QCOMPARE(chooser.size(), scaledBy(twips(0, 0, 4515, 4815), 125).size());
     QCOMPARE(chooser.findChild<QWidget *>(QStringLiteral("Frame1"))->geometry(),
              scaledBy(twips(30, 2160, 2415, 1830), 125));
     QCOMPARE(QFontInfo(chooser.findChild<QWidget *>(QStringLiteral("Label2"))->font()).pixelSize(), 13);

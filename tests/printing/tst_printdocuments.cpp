@@ -43,6 +43,7 @@ private Q_SLOTS:
     void currentPrayerSearchOrder();
     void allPrayers_data();
     void allPrayers();
+    void chapletPrayers();
     void titledTexts_data();
     void titledTexts();
     void failureIsReported();
@@ -164,6 +165,25 @@ void TestPrintDocuments::allPrayers()
     QVERIFY(printAllPrayersDocument(device, slots));
     QCOMPARE(device.operations(), expected);
     QCOMPARE(device.lines().count(QStringLiteral(" Amen")), 7);
+}
+
+void TestPrintDocuments::chapletPrayers()
+{
+    // The chaplet's own prayers, in its order, each found again when shown.
+    const PrayerTexts english = Catalogue::prayerTexts(PrayerLanguage::English);
+    RecordingPrintDevice device(kWidePage);
+    QVERIFY(printAllPrayersDocument(device, english, Devotions::prayers(Devotion::Chaplet)));
+    const QStringList names = {"Our Father", "Hail Mary", "Apostles' Creed", "Eternal Father",
+                               "Sorrowful Passion", "Holy God", "Sign of the Cross"};
+    QStringList headings;
+    for (const QString &line : device.lines()) {
+        if (names.contains(line))
+            headings << line;
+    }
+    QCOMPARE(headings, names);
+    QCOMPARE(device.lines().count(QStringLiteral(" Amen")), 7);
+    for (PrayerSlot slot : {PrayerSlot::EternalFather, PrayerSlot::SorrowfulPassion, PrayerSlot::HolyGod})
+        QCOMPARE(prayerShowing(english, english.text(slot)), std::optional<PrayerSlot>(slot));
 }
 
 void TestPrintDocuments::titledTexts_data()

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void goodFileReads();
     void badFilesAreNoPlace_data();
     void badFilesAreNoPlace();
+    void devotions_data();
+    void devotions();
     void pipeOrFolderIsNoPlace();
     void clearRemovesIt();
     void worthResuming_data();
@@ -148,6 +150,66 @@ void TestPlaceFile::badFilesAreNoPlace()
     QCOMPARE(out.write(bytes), bytes.size());
     out.close();
     QVERIFY(!PlaceFile(path).load());
+}
+
+// A good file of another devotion: fields replace the set.
+QByteArray devotionJson(const QJsonObject &fields)
+{
+    QJsonObject json = QJsonDocument::fromJson(placeJson(QStringLiteral("set"))).object();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        json.insert(it.key(), it.value());
+    return QJsonDocument(json).toJson();
+}
+
+void TestPlaceFile::devotions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Null when the file is no place.
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<DevotionChoice>("choice");
+
+    const QString all = QStringLiteral("all-mysteries");
+    const DevotionChoice twenty{Devotion::AllMysteries, MysterySet::None, true};
+    QTest::newRow("older rosary") << placeJson() << 25 << DevotionChoice{Devotion::Rosary, MysterySet::Sorrowful};
+    QTest::newRow("all twenty, last press")
+        << devotionJson({{"devotion", all}, {"luminous", true}, {"presses", 269}}) << 269 << twenty;
+    QTest::newRow("all fifteen, last press")
+        << devotionJson({{"devotion", all}, {"luminous", false}, {"presses", 204}}) << 204
+        << DevotionChoice{Devotion::AllMysteries};
+    QTest::newRow("all fifteen, past the end")
+        << devotionJson({{"devotion", all}, {"luminous", false}, {"presses", 205}}) << -1 << DevotionChoice{};
+    QTest::newRow("all, Luminous unsaid") << devotionJson({{"devotion", all}}) << -1 << DevotionChoice{};
+    const QString chaplet = QStringLiteral("divine-mercy-chaplet");
+    QTest::newRow("chaplet, last press") << devotionJson({{"devotion", chaplet}, {"presses", 63}}) << 63
+                                         << DevotionChoice{Devotion::Chaplet};
+    QTest::newRow("chaplet, past the end") << devotionJson({{"devotion", chaplet}, {"presses", 64}}) << -1
+                                           << DevotionChoice{};
+    QTest::newRow("unknown devotion") << devotionJson({{"devotion", QStringLiteral("novena")}}) << -1
+                                      << DevotionChoice{};
+    QTest::newRow("devotion by number") << devotionJson({{"devotion", 2}}) << -1 << DevotionChoice{};
+}
+
+void TestPlaceFile::devotions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, presses);
+    QFETCH(DevotionChoice, choice);
+
+    const QString path = m_dir.filePath(QStringLiteral("devotion.json"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(out.write(bytes), bytes.size());
+    out.close();
+    const std::optional<SavedPlace> place = PlaceFile(path).load();
+    QCOMPARE(place.has_value(), presses >= 0);
+    if (!place)
+        return;
+    QCOMPARE(place->choice(), choice);
+    QCOMPARE(place->presses, presses);
+    QVERIFY(PlaceFile::worthResuming(*place, kSaved));
+    // And written back, it reads the same.
+    QVERIFY(PlaceFile(path).save(*place));
+    QCOMPARE(PlaceFile(path).load(), place);
 }
 
 void TestPlaceFile::pipeOrFolderIsNoPlace()
