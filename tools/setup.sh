@@ -7,6 +7,7 @@
 BEADMERE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libcups2-dev libxkbcommon-dev
+    libqt6sql6-sqlite
     fonts-freefont-ttf fonts-liberation fonts-dejavu-core
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

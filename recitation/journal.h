@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "journalstore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The prayer journal as the windows use it. Nothing of it is loaded or
+// opened until something first asks for it: then its module is loaded and
+// its file opened, once. A journal that cannot be used says why in
+// problem(), every call then fails quietly, and the prayers go on.
+class Journal : public QObject
+{
+    Q_OBJECT
+
+public:
+    // modulePath empty: the module beside the program, or where it is installed.
+    explicit Journal(const QString &path, const QString &modulePath = QString(), QObject *parent = nullptr);
+    ~Journal() override;
+
+    // The one the program uses, at defaultPath().
+    static Journal &shared();
+    // journal.sqlite in the program's own data folder.
+    static QString defaultPath();
+    // Where shared() keeps its file and finds its module, set before its first use.
+    static void setDefaultPath(const QString &path);
+    static void setDefaultModulePath(const QString &path);
+
+    QString path() const { return m_path; }
+    // Whether anything has asked for it yet: the start never does.
+    bool isOpened() const { return m_opened; }
+    // Why the journal cannot be used, opening it if it is not yet; empty when it can.
+    QString problem();
+
+    qint64 add(const JournalEntry &entry);
+    bool update(const JournalEntry &entry);
+    bool remove(qint64 id);
+    bool removeAll();
+    std::optional<JournalEntry> entry(qint64 id);
+    std::optional<QList<JournalEntry>> entries(QDate first, QDate last);
+    Intentions keptIntentions();
+    bool keepIntentions(const Intentions &intentions);
+
+Q_SIGNALS:
+    // An entry was added, changed or deleted.
+    void changed();
+    // A change could not be kept, for the reason given.
+    void failed(const QString &reason);
+
+private:
+    JournalStore *store();
+    bool wrote(bool done);
+
+    QString m_path;
+    QString m_modulePath;
+    std::unique_ptr<JournalStore> m_store;
+    QString m_problem;
+    bool m_opened = false;
+};
