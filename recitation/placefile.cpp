@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,6 +21,7 @@ const QString kModule = QStringLiteral("module");
 const QString kView = QStringLiteral("view");
 const QString kZoom = QStringLiteral("zoom");
 const QString kSaved = QStringLiteral("saved");
+const QString kJournal = QStringLiteral("journal");
 
 QString languageWord(PrayerLanguage language)
 {
@@ -92,6 +94,8 @@ QByteArray PlaceFile::toJson(const SavedPlace &place)
     json.insert(kView, place.expandedView ? QStringLiteral("expanded") : QStringLiteral("small"));
     json.insert(kZoom, place.zoomPercent);
     json.insert(kSaved, place.savedAt.toUTC().toString(Qt::ISODate));
+    if (place.journalEntry > 0)
+        json.insert(kJournal, place.journalEntry);
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
@@ -129,6 +133,8 @@ std::optional<SavedPlace> PlaceFile::load() const
     place.expandedView = view == QLatin1String("expanded");
     place.zoomPercent = *zoom;
     place.savedAt = saved.toUTC();
+    // Only the journal's entry is lost with a doubtful number, not the place.
+    place.journalEntry = wholeNumber(json.value(kJournal), 1, std::numeric_limits<int>::max()).value_or(0);
     return place;
 }
 
