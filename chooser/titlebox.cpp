@@ -5,6 +5,7 @@
 #include "chooser/clock.h"
 #include "recitation/catalogue.h"
 #include "recitation/liturgicalseason.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
 #include "widgets/preferences.h"
@@ -102,6 +103,9 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_chkLuminous = control<QCheckBox>(this, "chkLuminous", Twips::rect(45, 4035, 3390, 375),
                                        tr("Include the &Luminous Mysteries"));
     m_chkLuminous->setChecked(luminous);
+    // What the rosary is prayed for, beside the choice of its mysteries.
+    m_intentionsButton = control<QPushButton>(this, "cmdIntentions", Twips::rect(3495, 4020, 975, 375),
+                                              tr("&Intentions…"));
 
     setFont(UiFonts::dialog());
 
@@ -117,7 +121,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
     QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4, m_option8,
-                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_label1, m_label2, m_label3};
+                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_intentionsButton, m_label1, m_label2, m_label3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -144,6 +148,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
 
     connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
     connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
+    connect(m_intentionsButton, &QPushButton::clicked, this, &TitleBox::chooseIntentions);
     // The desktop's key to quit, as in the main window.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &TitleBox::exitProgram);
@@ -249,6 +254,12 @@ int TitleBox::clientHeightTwips(bool luminous)
     return 4455 + (luminous ? RowTwips : 0);
 }
 
+void TitleBox::chooseIntentions()
+{
+    if (const std::optional<Intentions> chosen = IntentionsDialog::ask(m_intentions, this))
+        m_intentions = *chosen;
+}
+
 void TitleBox::arrangeDays(bool luminous)
 {
     const int extra = luminous ? RowTwips : 0;
@@ -258,6 +269,7 @@ void TitleBox::arrangeDays(bool luminous)
     m_zoom->setGeometry(m_frame1, Twips::rect(30, 2160, 2415, 1830 + extra));
     m_zoom->setGeometry(m_option2, Twips::rect(135, 1320 + extra, 2055, 375));
     m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
+    m_zoom->setGeometry(m_intentionsButton, Twips::rect(3495, 4020 + extra, 975, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recitation/catalogue.h"
+#include "recitation/journalentry.h"
 
 #include <QDialog>
 #include <QList>
@@ -35,6 +36,8 @@ public:
 
     // Empty until Okay is pressed.
     QString tag() const;
+    // What the rosary is prayed for, as Intentions chose it; none until then.
+    const Intentions &intentions() const { return m_intentions; }
 
     // Closes the chooser without ending the program.
     void closeChooser();
@@ -64,6 +67,7 @@ private:
     void seasonChosen(MysterySet set);
     void okay();
     void exitProgram();
+    void chooseIntentions();
     // The option a group is entered at: its selected one, or its first in
     // the tab order.
     QRadioButton *groupStop(const QList<QRadioButton *> &tabbed) const;
@@ -95,4 +99,6 @@ private:
     // widened for bold.
     QList<QRect> m_seasonGeometry;
     QCheckBox *m_chkLuminous;
+    QPushButton *m_intentionsButton;
+    Intentions m_intentions;
 };

@@ -20,3 +20,5 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
 bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers);
 bool printVerseDocument(PrintDevice &device, const QString &verse);
 bool printHelpDocument(PrintDevice &device, const QString &helpText);
+// A month of the prayer journal, under its title.
+bool printJournalDocument(PrintDevice &device, const QString &title, const QString &text);

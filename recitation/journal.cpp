@@ -41,6 +41,13 @@ Journal::~Journal() = default;
 Journal &Journal::shared()
 {
     static Journal journal(defaultPath(), defaultModuleSetting());
+    // Closed with the application, while Qt SQL's connections and its
+    // driver are still there; static objects end after them.
+    static const bool closesWithTheApplication = [] {
+        qAddPostRoutine([] { journal.m_store.reset(); });
+        return true;
+    }();
+    Q_UNUSED(closesWithTheApplication);
     return journal;
 }
 
@@ -102,25 +109,29 @@ bool Journal::wrote(bool done)
 {
     if (done)
         Q_EMIT changed();
-    else if (m_store)
-        Q_EMIT failed(m_store->error());
+    return done;
+}
+
+bool Journal::recorded(bool done)
+{
+    wrote(done);
+    if (!done)
+        Q_EMIT failed(m_store ? m_store->error() : m_problem);
     return done;
 }
 
 qint64 Journal::add(const JournalEntry &entry)
 {
     JournalStore *journal = store();
-    if (!journal)
-        return 0;
-    const qint64 id = journal->add(entry);
-    wrote(id != 0);
+    const qint64 id = journal ? journal->add(entry) : 0;
+    recorded(id != 0);
     return id;
 }
 
 bool Journal::update(const JournalEntry &entry)
 {
     JournalStore *journal = store();
-    return journal && wrote(journal->update(entry));
+    return recorded(journal && journal->update(entry));
 }
 
 bool Journal::remove(qint64 id)

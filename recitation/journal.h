@@ -34,6 +34,8 @@ public:
     bool isOpened() const { return m_opened; }
     // Why the journal cannot be used, opening it if it is not yet; empty when it can.
     QString problem();
+    // Loads and opens it now, so that the press it is first needed at does not wait.
+    void prepare() { store(); }
 
     qint64 add(const JournalEntry &entry);
     bool update(const JournalEntry &entry);
@@ -47,12 +49,14 @@ public:
 Q_SIGNALS:
     // An entry was added, changed or deleted.
     void changed();
-    // A change could not be kept, for the reason given.
+    // A recitation could not be recorded, for the reason given; the journal
+    // window tells its own failures.
     void failed(const QString &reason);
 
 private:
     JournalStore *store();
     bool wrote(bool done);
+    bool recorded(bool done);
 
     QString m_path;
     QString m_modulePath;
