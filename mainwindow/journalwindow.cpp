@@ -99,8 +99,11 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     connect(m_print, &QPushButton::clicked, this, &JournalWindow::printMonth);
     connect(m_export, &QPushButton::clicked, this, &JournalWindow::askToExport);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    // A recitation recorded while the window is open shows at once.
+    // A recitation recorded while the window is open shows at once, and
+    // one that could not be (a full disk, another program holding the
+    // file) is told here too.
     connect(&m_journal, &Journal::changed, this, [this] { showMonth(shownMonth().year(), shownMonth().month()); });
+    connect(&m_journal, &Journal::failed, this, &JournalWindow::showProblem);
 
     WindowZoom::follow(this, Preferences::zoomPercent());
     showMonth(m_calendar->yearShown(), m_calendar->monthShown());

@@ -7,14 +7,18 @@
 #include "mainwindow/journalwindow.h"
 #include "printing/printcommands.h"
 #include "recitation/journal.h"
+#include "widgets/preferences.h"
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFontInfo>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCharFormat>
@@ -64,6 +68,8 @@ private Q_SLOTS:
     void printsTheMonth();
     void journalThatCannotBeUsed_data();
     void journalThatCannotBeUsed();
+    void recordingThatFailsIsTold();
+    void followsTheZoom();
 
 private:
     // The window on the month of 10 March 2026, with three recitations on
@@ -264,6 +270,39 @@ void TestJournalWindow::journalThatCannotBeUsed()
     // The calendar still turns, and tells the same.
     m_window->calendar()->showPreviousMonth();
     QVERIFY(problem->isVisible());
+}
+
+void TestJournalWindow::recordingThatFailsIsTold()
+{
+    JournalWindow *window = openWindow();
+    auto *problem = window->findChild<QLabel *>(QStringLiteral("journalProblem"));
+    QVERIFY(!problem->isVisible());
+    // Another program writing to the file while a recitation is recorded.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_journal->path());
+        QVERIFY(other.open());
+        QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
+        QCOMPARE(m_journal->add(entryAt(QDate(2026, 3, 12), 8)), 0);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(QStringLiteral("another program is using it")), qPrintable(problem->text()));
+}
+
+void TestJournalWindow::followsTheZoom()
+{
+    const int before = Preferences::zoomPercent();
+    Preferences::setZoomPercent(100);
+    JournalWindow plain(*m_journal, *m_printing);
+    Preferences::setZoomPercent(200);
+    JournalWindow zoomed(*m_journal, *m_printing);
+    Preferences::setZoomPercent(before);
+    const auto pixels = [](const JournalWindow &window) {
+        return QFontInfo(window.entryList()->font()).pixelSize();
+    };
+    QVERIFY2(pixels(zoomed) >= 2 * pixels(plain) - 1, qPrintable(QStringLiteral("%1 %2").arg(pixels(zoomed)).arg(pixels(plain))));
 }
 
 QTEST_MAIN(TestJournalWindow)
