@@ -65,6 +65,7 @@ Session::Session(const Clock &clock, PrinterSystem &printers, const QString &def
 Session::~Session()
 {
     waitForSavedPlace();
+    Journal::shared().waitForRecorded();
     Preferences::settings().waitForSaved();
     delete m_question.data();
     delete m_mainWindow.data();
@@ -178,10 +179,6 @@ MainWindow *Session::makeMainWindow()
     connect(m_mainWindow, &MainWindow::intentionsChanged, this,
             [this](const Intentions &intentions) { m_recorder->setIntentions(intentions); });
     connect(m_mainWindow, &MainWindow::endRequested, this, &Session::mainWindowEnds);
-    // The journal's module is loaded and its file opened while the window
-    // waits for the first presses, so that the press that reaches the first
-    // decade does not wait for them; never before the chooser is painted.
-    QTimer::singleShot(PrepareJournalMs, &Journal::shared(), &Journal::prepare);
     // A failure before the window was there is told now.
     if (!m_untold.isEmpty())
         QTimer::singleShot(0, this, &Session::tellPending);

@@ -47,9 +47,6 @@ class Session : public QObject
     Q_OBJECT
 
 public:
-    // After the main window is made, when the journal is made ready.
-    static constexpr int PrepareJournalMs = 200;
-
     Session(const Clock &clock, PrinterSystem &printers, const QString &defaultModulePath, QObject *parent = nullptr);
     ~Session() override;
 

@@ -334,6 +334,27 @@ bool SqliteJournal::update(const JournalEntry &entry)
     });
 }
 
+bool SqliteJournal::put(const QList<JournalEntry> &entries)
+{
+    if (!m_open)
+        return false;
+    return inTransaction([&] {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO recitation (id, started, ended, day, devotion, "
+                                     "mystery_set, language, presses, finished, intention, intention1, intention2, "
+                                     "intention3, intention4, intention5) VALUES (:id, :started, :ended, :day, "
+                                     ":devotion, :mystery_set, :language, :presses, :finished, :intention, "
+                                     ":intention1, :intention2, :intention3, :intention4, :intention5)"));
+        for (const JournalEntry &entry : entries) {
+            bindEntry(query, entry);
+            query.bindValue(QStringLiteral(":id"), entry.id);
+            if (!exec(query))
+                return false;
+        }
+        return true;
+    });
+}
+
 bool SqliteJournal::remove(qint64 id)
 {
     if (!m_open)

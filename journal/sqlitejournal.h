@@ -32,6 +32,7 @@ public:
 
     qint64 add(const JournalEntry &entry) override;
     bool update(const JournalEntry &entry) override;
+    bool put(const QList<JournalEntry> &entries) override;
     bool remove(qint64 id) override;
     bool removeAll() override;
     std::optional<JournalEntry> entry(qint64 id) override;

@@ -3,15 +3,22 @@
 
 #include "journalstore.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
 // The prayer journal as the windows use it. Nothing of it is loaded or
-// opened until something first asks for it: then its module is loaded and
-// its file opened, once. A journal that cannot be used says why in
+// opened until something first reads it (the journal window, the intentions
+// kept for next time): then its module is loaded and its file opened, once.
+// A recitation recorded before that goes to a small file of its own beside
+// the journal, written on a thread of its own, so that praying never loads
+// the SQL libraries nor waits for the disk; the journal takes those entries
+// in when it is opened. A journal that cannot be used says why in
 // problem(), every call then fails quietly, and the prayers go on.
+class LatestWriter;
+
 class Journal : public QObject
 {
     Q_OBJECT
@@ -30,6 +37,8 @@ public:
     static void setDefaultModulePath(const QString &path);
 
     QString path() const { return m_path; }
+    // Where recitations wait while the journal is not open.
+    QString pendingPath() const;
     // Whether anything has asked for it yet: the start never does.
     bool isOpened() const { return m_opened; }
     // Why the journal cannot be used, opening it if it is not yet; empty when it can.
@@ -37,8 +46,12 @@ public:
     // Loads and opens it now, so that the press it is first needed at does not wait.
     void prepare() { store(); }
 
-    qint64 add(const JournalEntry &entry);
-    bool update(const JournalEntry &entry);
+    // Records a recitation, added or written over by its id; an entry
+    // without one is known by the moment it began. Into the journal when it
+    // is open, else beside it; the id, or 0.
+    qint64 record(JournalEntry entry);
+    // Returns once every recitation recorded beside the journal is on the disk.
+    void waitForRecorded();
     bool remove(qint64 id);
     bool removeAll();
     std::optional<JournalEntry> entry(qint64 id);
@@ -56,7 +69,13 @@ Q_SIGNALS:
 private:
     JournalStore *store();
     bool wrote(bool done);
-    bool recorded(bool done);
+    // The recitations waiting beside the journal, read once from their file.
+    QHash<qint64, JournalEntry> &pending();
+    void takeInPending();
+
+    QHash<qint64, JournalEntry> m_pending;
+    bool m_pendingRead = false;
+    LatestWriter *m_pendingWriter = nullptr;
 
     QString m_path;
     QString m_modulePath;

@@ -43,7 +43,7 @@ void JournalRecorder::placeMoved(const Place &place, const QDateTime &now)
     if (place.stage != Stage::Decade || place.decade < 1)
         return;
     if (m_entry.id == 0) {
-        m_entry.id = m_journal.add(m_entry);
+        m_entry.id = m_journal.record(m_entry);
         m_decadeWritten = place.decade;
     } else if (place.decade != m_decadeWritten) {
         m_decadeWritten = place.decade;
@@ -71,5 +71,5 @@ void JournalRecorder::left(const QDateTime &now)
 
 void JournalRecorder::write()
 {
-    m_journal.update(m_entry);
+    m_journal.record(m_entry);
 }

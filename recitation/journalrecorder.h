@@ -8,10 +8,9 @@
 
 class Journal;
 
-// Keeps one recitation's entry in the journal: adds it at the press that
-// reaches the first decade, writes how far it went as each decade begins,
-// and marks it finished at the last press. Between those the journal is not
-// written, so that a press never waits on it; a crash loses at most how far
+// Keeps one recitation's entry in the journal: records it at the press that
+// reaches the first decade, again as each decade begins, and finished at the
+// last press. Between those it is not written; a crash loses at most how far
 // the decade in hand went, never a finished recitation.
 class JournalRecorder
 {

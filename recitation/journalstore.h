@@ -28,6 +28,9 @@ public:
     virtual qint64 add(const JournalEntry &entry) = 0;
     // Writes the entry over the one with its id.
     virtual bool update(const JournalEntry &entry) = 0;
+    // Adds each entry by its own id, or writes it over the one with that id;
+    // all of them, or none.
+    virtual bool put(const QList<JournalEntry> &entries) = 0;
     virtual bool remove(qint64 id) = 0;
     // Every entry and the intentions kept for next time.
     virtual bool removeAll() = 0;

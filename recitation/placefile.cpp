@@ -9,7 +9,6 @@
 #include <QStandardPaths>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -95,7 +94,7 @@ QByteArray PlaceFile::toJson(const SavedPlace &place)
     json.insert(kZoom, place.zoomPercent);
     json.insert(kSaved, place.savedAt.toUTC().toString(Qt::ISODate));
     if (place.journalEntry > 0)
-        json.insert(kJournal, place.journalEntry);
+        json.insert(kJournal, double(place.journalEntry));
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
@@ -134,7 +133,9 @@ std::optional<SavedPlace> PlaceFile::load() const
     place.zoomPercent = *zoom;
     place.savedAt = saved.toUTC();
     // Only the journal's entry is lost with a doubtful number, not the place.
-    place.journalEntry = wholeNumber(json.value(kJournal), 1, std::numeric_limits<int>::max()).value_or(0);
+    // Its id is the moment it began, in milliseconds: whole in a double.
+    const double journal = json.value(kJournal).toDouble();
+    place.journalEntry = journal >= 1 && journal < 9e15 && std::trunc(journal) == journal ? qint64(journal) : 0;
     return place;
 }
 

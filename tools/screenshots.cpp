@@ -235,7 +235,7 @@ int main(int argc, char *argv[])
             entry.finished = day != 11;
             if (day == 15)
                 entry.intentions = intentions;
-            journal.add(entry);
+            journal.record(entry);
         }
         PrintCommands printing(printers);
         JournalWindow window(journal, printing);

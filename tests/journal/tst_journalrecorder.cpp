@@ -72,8 +72,9 @@ void TestJournalRecorder::recordsFromTheFirstDecade()
         else if (end == QLatin1String("finished"))
             recorder.finished(kStart.addSecs(60 * 75));
     }
-    // Nothing is asked of the journal before there is something to keep.
-    QCOMPARE(journal.isOpened(), recorded);
+    // Praying never opens the journal: what it records waits beside it.
+    QVERIFY(!journal.isOpened());
+    journal.waitForRecorded();
     Journal again(path, QStringLiteral(BEADMERE_BINARY_DIR "/beadmere_journal"));
     const QList<JournalEntry> entries = again.entries(kStart.date(), kStart.date()).value_or(QList<JournalEntry>());
     QCOMPARE(entries.size(), recorded ? 1 : 0);

@@ -2,8 +2,9 @@
 // The journal as the session keeps it: not opened by the start, a
 // recitation recorded from its first decade with the intentions chosen in
 // the chooser, and taken up again with a saved place. Run with
-// JOURNAL_UNWRITABLE, the journal's file is a link, which is told once and
-// never written through, and the prayers go on.
+// JOURNAL_UNWRITABLE, nothing can be recorded: the file recitations wait in
+// cannot be written, which is told once, and the journal's own file is a
+// link, never written through; the prayers go on.
 #include "fakeprinters.h"
 #include "loadedlibraries.h"
 #include "modalwatch.h"
@@ -75,6 +76,7 @@ void TestJournalSession::initTestCase()
     file.write("another file");
     file.close();
     QVERIFY(QFile::link(target, m_dir.filePath(QStringLiteral("journal.sqlite"))));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("journal-pending.json"))));
     Journal::setDefaultPath(m_dir.filePath(QStringLiteral("journal.sqlite")));
 #endif
 }
@@ -123,13 +125,12 @@ void TestJournalSession::recordsTheRecitation()
     QTest::mouseClick(session->chooser()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(session->mainWindow()->intentions(), intentions);
     press(*session, 8);
-    QVERIFY(Journal::shared().problem().isEmpty());
-    QVERIFY(sqlLoaded());
     auto *line = session->mainWindow()->findChild<QLabel *>(QStringLiteral("lblIntention"));
     QCOMPARE(line->text(), QStringLiteral("Praying for: For my mother"));
 
     press(*session, 67);
     QCOMPARE(ended.count(), 1);
+    QVERIFY(Journal::shared().problem().isEmpty());
     const QList<JournalEntry> entries = Journal::shared().entries(tuesday.today(), tuesday.today()).value();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().set, MysterySet::Sorrowful);
@@ -188,7 +189,6 @@ void TestJournalSession::unwritableJournalToldOnce()
     auto *notice = session->mainWindow()->findChild<QLabel *>(QStringLiteral("lblNotice"));
     QTRY_VERIFY(notice->isVisible());
     QVERIFY2(notice->text().contains(QStringLiteral("prayer journal")), qPrintable(notice->text()));
-    QVERIFY2(notice->text().contains(QStringLiteral("link")), qPrintable(notice->text()));
     notice->clear();
     press(*session, 66);
     QVERIFY(notice->text().isEmpty());
@@ -199,6 +199,9 @@ void TestJournalSession::unwritableJournalToldOnce()
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("another file"));
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("journal.sqlite"))).isSymLink());
+    QVERIFY(Journal::shared().problem().contains(QStringLiteral("link")));
+    target.seek(0);
+    QCOMPARE(target.readAll(), QByteArray("another file"));
 }
 
 #endif

@@ -413,24 +413,51 @@ void TestJournalStore::killedAtAnyMoment()
 void TestJournalStore::moduleLoadedOnFirstUse()
 {
     const QString path = freshPath();
+    JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
+    {
+        Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+        // A recitation recorded waits beside the journal, which is not opened for it.
+        entry.id = journal.record(entry);
+        QCOMPARE(entry.id, entry.started.toMSecsSinceEpoch());
+        QCOMPARE(journal.entry(entry.id), entry);
+        entry.presses = 40;
+        QCOMPARE(journal.record(entry), entry.id);
+        journal.waitForRecorded();
+        QVERIFY(!journal.isOpened());
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(journal.pendingPath()));
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(journal.pendingPath()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    }
+    // Another run opens the journal, which takes in what waited.
     Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
-    QVERIFY(!journal.isOpened());
-    QVERIFY(!QFile::exists(path));
     QSignalSpy changed(&journal, &Journal::changed);
-    const qint64 id = journal.add(sampleEntry(QDateTime::currentDateTime()));
-    QVERIFY(id > 0);
-    QCOMPARE(changed.count(), 1);
     QVERIFY(journal.problem().isEmpty());
-    QCOMPARE(journal.entry(id)->intentions, sampleEntry({}).intentions);
+    QVERIFY(!QFile::exists(journal.pendingPath()));
+    QCOMPARE(journal.entry(entry.id), entry);
+    // Once open, a recitation goes straight in.
+    entry.finished = true;
+    QCOMPARE(journal.record(entry), entry.id);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(journal.entries(entry.started.date(), entry.started.date()), QList<JournalEntry>{entry});
+    journal.waitForRecorded();
+    QVERIFY(!QFile::exists(journal.pendingPath()));
 }
 
 void TestJournalStore::missingModule()
 {
     const QString path = freshPath();
     Journal journal(path, m_dir.filePath(QStringLiteral("no_such_module")));
-    QCOMPARE(journal.add(sampleEntry(QDateTime::currentDateTime())), 0);
+    const JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
     QVERIFY(journal.problem().contains(QStringLiteral("module")));
     QCOMPARE(journal.keptIntentions(), Intentions());
+    // Not lost: kept beside the journal until one can be opened.
+    QSignalSpy failed(&journal, &Journal::failed);
+    QVERIFY(journal.record(entry));
+    QCOMPARE(failed.count(), 1);
+    journal.waitForRecorded();
+    QVERIFY(QFile::exists(journal.pendingPath()));
     QVERIFY(!QFile::exists(path));
 }
 

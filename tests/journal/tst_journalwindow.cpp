@@ -102,10 +102,10 @@ void TestJournalWindow::cleanup()
 
 JournalWindow *TestJournalWindow::openWindow()
 {
-    m_journal->add(entryAt(QDate(2026, 3, 10), 7, QStringLiteral("For Anna")));
-    m_journal->add(entryAt(QDate(2026, 3, 10), 20));
-    m_journal->add(entryAt(QDate(2026, 3, 31), 23, QStringLiteral("=1+1")));
-    m_journal->add(entryAt(QDate(2026, 2, 28), 9));
+    m_journal->record(entryAt(QDate(2026, 3, 10), 7, QStringLiteral("For Anna")));
+    m_journal->record(entryAt(QDate(2026, 3, 10), 20));
+    m_journal->record(entryAt(QDate(2026, 3, 31), 23, QStringLiteral("=1+1")));
+    m_journal->record(entryAt(QDate(2026, 2, 28), 9));
     m_window = std::make_unique<JournalWindow>(*m_journal, *m_printing);
     m_window->calendar()->setSelectedDate(QDate(2026, 3, 10));
     m_window->show();
@@ -154,7 +154,7 @@ void TestJournalWindow::showsTheChosenDay()
     QVERIFY(!button("journalDelete")->isEnabled());
 
     // A recitation kept while the window is open shows at once.
-    m_journal->add(entryAt(QDate(2026, 3, 11), 8));
+    m_journal->record(entryAt(QDate(2026, 3, 11), 8));
     QCOMPARE(list->count(), 1);
     QVERIFY(list->item(0)->text().contains(QStringLiteral("Joyful Mysteries")));
 }
@@ -283,12 +283,17 @@ void TestJournalWindow::recordingThatFailsIsTold()
         other.setDatabaseName(m_journal->path());
         QVERIFY(other.open());
         QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
-        QCOMPARE(m_journal->add(entryAt(QDate(2026, 3, 12), 8)), 0);
+        QVERIFY(m_journal->record(entryAt(QDate(2026, 3, 12), 8)));
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QVERIFY(problem->isVisible());
     QVERIFY2(problem->text().contains(QStringLiteral("another program is using it")), qPrintable(problem->text()));
+    // Kept beside the journal, for it to take in when it is next opened.
+    m_journal->waitForRecorded();
+    QVERIFY(QFile::exists(m_journal->pendingPath()));
+    Journal again(m_journal->path(), kModule);
+    QCOMPARE(again.entries(QDate(2026, 3, 12), QDate(2026, 3, 12))->size(), 1);
 }
 
 void TestJournalWindow::followsTheZoom()
