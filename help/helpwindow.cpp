@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -278,9 +279,10 @@ QString HelpWindow::journalText()
         "bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything "
         "removes them all after asking. Print Month prints the month shown, and Export Month saves it as a "
         "CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only "
-        "you can read its file, %1. To delete the journal, click Forget Everything, or close Beadmere and "
-        "delete that file.")
-        .arg(QDir::toNativeSeparators(Journal::shared().path()));
+        "you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. "
+        "To delete the journal, click Forget Everything, or close Beadmere and delete those files.")
+        .arg(QDir::toNativeSeparators(Journal::shared().path()),
+             QFileInfo(Journal::shared().pendingPath()).fileName());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
