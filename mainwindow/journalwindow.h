@@ -38,7 +38,8 @@ public:
 private:
     void showMonth(int year, int month);
     void showDay();
-    void showProblem(const QString &problem);
+    // stillUsable: a change failed, but the journal can be read and written.
+    void showProblem(const QString &problem, bool stillUsable = false);
     void deleteEntry();
     void forgetEverything();
     void printMonth();

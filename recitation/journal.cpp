@@ -251,7 +251,16 @@ bool Journal::remove(qint64 id)
 bool Journal::removeAll()
 {
     JournalStore *journal = store();
-    return journal && wrote(journal->removeAll());
+    if (!journal || !wrote(journal->removeAll()))
+        return false;
+    // Nor is anything left waiting beside it.
+    waitForRecorded();
+    pending().clear();
+    if (m_pendingWriter) {
+        m_pendingWriter->remove();
+        m_pendingWriter->waitForDone();
+    }
+    return DurableFile::remove(pendingPath());
 }
 
 std::optional<JournalEntry> Journal::entry(qint64 id)

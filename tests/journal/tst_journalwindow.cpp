@@ -292,8 +292,12 @@ void TestJournalWindow::recordingThatFailsIsTold()
     // Kept beside the journal, for it to take in when it is next opened.
     m_journal->waitForRecorded();
     QVERIFY(QFile::exists(m_journal->pendingPath()));
+    // Forget Everything forgets that too.
+    answer(QStringLiteral("journalForgetQuestion"), QMessageBox::Yes);
+    button("journalForget")->click();
+    QVERIFY(!QFile::exists(m_journal->pendingPath()));
     Journal again(m_journal->path(), kModule);
-    QCOMPARE(again.entries(QDate(2026, 3, 12), QDate(2026, 3, 12))->size(), 1);
+    QCOMPARE(again.entries(QDate(2000, 1, 1), QDate(2100, 1, 1))->size(), 0);
 }
 
 void TestJournalWindow::followsTheZoom()
