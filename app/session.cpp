@@ -5,6 +5,8 @@
 #include "chooser/titlebox.h"
 #include "mainwindow/mainwindow.h"
 #include "recitation/durablefile.h"
+#include "recitation/journal.h"
+#include "recitation/journalrecorder.h"
 #include "recitation/latestwriter.h"
 #include "recitation/placedescription.h"
 #include "recitation/sequencer.h"
@@ -57,11 +59,13 @@ Session::Session(const Clock &clock, PrinterSystem &printers, const QString &def
 {
     connect(m_placeWriter, &LatestWriter::failed, this, &Session::placeNotSaved);
     connect(&Preferences::settings(), &SettingsFile::saveFailed, this, &Session::settingsNotSaved);
+    connect(&Journal::shared(), &Journal::failed, this, &Session::journalNotWritten);
 }
 
 Session::~Session()
 {
     waitForSavedPlace();
+    Journal::shared().waitForRecorded();
     Preferences::settings().waitForSaved();
     delete m_question.data();
     delete m_mainWindow.data();
@@ -150,6 +154,11 @@ void Session::askToResume(const SavedPlace &place)
             // The zoom of that moment, as the place was shown at it.
             Preferences::setZoomPercent(place.zoomPercent);
             makeMainWindow()->resume(place);
+            // The journal is asked only for a recitation it holds already.
+            if (place.journalEntry > 0) {
+                m_recorder->resume(place.journalEntry, m_clock.now());
+                m_mainWindow->setIntentions(m_recorder->intentions());
+            }
             m_mainWindow->show();
         } else {
             clearPlace();
@@ -163,9 +172,15 @@ MainWindow *Session::makeMainWindow()
 {
     m_mainWindow = openMainWindow(m_printers, m_defaultModulePath).release();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_mainWindow, &MainWindow::placeChanged, this, &Session::savePlace);
-    connect(m_mainWindow, &MainWindow::finished, this, &Session::clearPlace);
-    connect(m_mainWindow, &MainWindow::endRequested, this, &Session::ended);
+    m_recorder = std::make_unique<JournalRecorder>(Journal::shared());
+    connect(m_mainWindow, &MainWindow::placeChanged, this, &Session::placeMoved);
+    connect(m_mainWindow, &MainWindow::finished, this, [this] {
+        m_recorder->finished(m_clock.now());
+        clearPlace();
+    });
+    connect(m_mainWindow, &MainWindow::intentionsChanged, this,
+            [this](const Intentions &intentions) { m_recorder->setIntentions(intentions); });
+    connect(m_mainWindow, &MainWindow::endRequested, this, &Session::mainWindowEnds);
     // A failure before the window was there is told now.
     if (!m_untold.isEmpty())
         QTimer::singleShot(0, this, &Session::tellPending);
@@ -175,6 +190,8 @@ MainWindow *Session::makeMainWindow()
 void Session::showMainWindow()
 {
     makeMainWindow()->load(m_chooser->choice());
+    m_mainWindow->setIntentions(m_chooser->intentions());
+    m_recorder->setIntentions(m_chooser->intentions());
     m_chooser->closeChooser();
     m_mainWindow->show();
 }
@@ -213,6 +230,22 @@ bool Session::askToOpenWithoutPlace()
     return box.exec() == QMessageBox::Yes;
 }
 
+void Session::placeMoved()
+{
+    // First, so that the place saved names the journal's entry.
+    const Sequencer &sequencer = m_mainWindow->sequencer();
+    m_recorder->placeMoved(sequencer.place(), m_clock.now(), sequencer.choice().devotion);
+    savePlace();
+}
+
+void Session::mainWindowEnds()
+{
+    // How far an unfinished recitation went; nothing after a finished one.
+    if (m_recorder)
+        m_recorder->left(m_clock.now());
+    Q_EMIT ended();
+}
+
 void Session::savePlace()
 {
     if (!m_keepsPlace)
@@ -220,6 +253,7 @@ void Session::savePlace()
     SavedPlace place = m_mainWindow->placeToSave();
     place.zoomPercent = Preferences::zoomPercent();
     place.savedAt = m_clock.now();
+    place.journalEntry = m_recorder->entryId();
     m_placeWriter->write(PlaceFile::toJson(place));
 }
 
@@ -250,6 +284,17 @@ void Session::settingsNotSaved(const QString &reason)
         return;
     m_settingsFailureTold = true;
     m_untold = tr("Your choices could not be saved (%1). They hold until Beadmere is closed.").arg(reason);
+    tellPending();
+}
+
+void Session::journalNotWritten(const QString &reason)
+{
+    qWarning("The prayer journal could not be written in %s: %s", qUtf8Printable(Journal::shared().path()),
+             qUtf8Printable(reason));
+    if (m_journalFailureTold)
+        return;
+    m_journalFailureTold = true;
+    m_untold = tr("This rosary could not be written in your prayer journal (%1). The prayers go on.").arg(reason);
     tellPending();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class JournalRecorder;
 class LatestWriter;
 class MainWindow;
 class PauseTimer;
@@ -37,6 +38,10 @@ std::unique_ptr<MainWindow> openMainWindow(PrinterSystem &printers, const QStrin
 // press may; on a slow disk only the latest place is written. A place or a
 // setting that cannot be saved is told once in the main window, and the
 // prayers go on.
+//
+// Each recitation that reaches its first decade is recorded in the prayer
+// journal, with the intentions chosen for it; a journal that cannot be
+// written is told once, like a place, and the prayers go on.
 class Session : public QObject
 {
     Q_OBJECT
@@ -83,8 +88,11 @@ private:
     void askToResume(const SavedPlace &place);
     MainWindow *makeMainWindow();
     void showMainWindow();
+    void placeMoved();
     void savePlace();
     void clearPlace();
+    void mainWindowEnds();
+    void journalNotWritten(const QString &reason);
     void placeNotSaved(const QString &reason);
     void settingsNotSaved(const QString &reason);
     void tellPending();
@@ -102,4 +110,7 @@ private:
     QString m_untold;
     bool m_placeFailureTold = false;
     bool m_settingsFailureTold = false;
+    bool m_journalFailureTold = false;
+    // The main window's recitation in the prayer journal.
+    std::unique_ptr<JournalRecorder> m_recorder;
 };

@@ -32,6 +32,8 @@ constexpr double kFrameMs = 16.7;
 constexpr double kSlideTargetMs = 500.0;
 constexpr double kLongVerseTargetMs = 1000.0;
 constexpr double kMakeModuleTargetMs = 2000.0;
+constexpr double kJournalTargetMs = 100.0;
+constexpr double kJournalFileTargetMiB = 2.0;
 
 qint64 nowNs()
 {
@@ -231,6 +233,7 @@ int main(int argc, char *argv[])
     QList<double> pressMs;
     QList<double> smallMs, expandedMs, printCold, printWarm, sessionPeak, recitationPeak;
     QList<double> longVerseMs, longWordMs, largestModuleMs, largestModuleGrowthKb;
+    QList<double> journalOpenMs, journalMonthMs, journalFileBytes;
     int slowestPress = 0;
     double slowestMs = -1;
     QList<QList<double>> eachPress;
@@ -276,6 +279,11 @@ int main(int argc, char *argv[])
         largestModuleMs << r[QStringLiteral("largestModule")].toObject()[QStringLiteral("ms")].toDouble();
         largestModuleGrowthKb << r[QStringLiteral("largestModule")].toObject()[QStringLiteral("peakGrowthKb")].toDouble();
         recitationPeak << r[QStringLiteral("peakKbBeforePrinting")].toDouble();
+        const QJsonObject journal = r[QStringLiteral("journal")].toObject();
+        journalOpenMs << (journal.contains(QStringLiteral("openMs")) ? journal[QStringLiteral("openMs")].toDouble() : -1.0);
+        journalFileBytes << journal[QStringLiteral("fileBytes")].toDouble();
+        for (const QJsonValue &v : journal[QStringLiteral("monthChangeMs")].toArray())
+            journalMonthMs << v.toDouble();
     }
     // Making a whole verse module from the WEB, as the Bible window has the
     // program do it: the process, the SWORD module loaded, the file written.
@@ -328,6 +336,10 @@ int main(int argc, char *argv[])
     const bool smallMet = small.max < kSlideTargetMs;
     const bool expandedMet = expanded.max < kSlideTargetMs;
     const bool slidesMet = smallMet && expandedMet;
+    const Stats journalOpen = stats(journalOpenMs), journalMonth = stats(journalMonthMs);
+    const Stats journalFile = stats(journalFileBytes);
+    const bool journalMet = journalOpen.min >= 0 && journalOpen.max < kJournalTargetMs && !journalMonthMs.isEmpty()
+                            && journalMonth.max < kJournalTargetMs && journalFile.max / (1024 * 1024) < kJournalFileTargetMiB;
 
     std::printf("\nBeadmere against a bare Qt program: %s, %s, %d start runs each, %d recitation(s);\n"
                 "load average %s before, %s after\n\n",
@@ -384,6 +396,13 @@ int main(int argc, char *argv[])
         makeModuleMs.isEmpty() ? QStringLiteral("no WEB installed") : fixed(makeModule.max, 1)
                                                                         + QStringLiteral(" (median %1)").arg(fixed(makeModule.median, 1)),
         QString(), QStringLiteral("< 2000 ms"), makeModuleMs.isEmpty() ? QString() : verdict(makeModuleMet));
+    row(QStringLiteral("journal window on 10 years, ms (max)"), QString(),
+        journalOpen.min < 0 ? QStringLiteral("FAILED") : fixed(journalOpen.max, 1), QString(),
+        QStringLiteral("< %1 ms").arg(kJournalTargetMs), verdict(journalOpen.min >= 0 && journalOpen.max < kJournalTargetMs));
+    row(QStringLiteral("journal month change, ms (max)"), QString(), fixed(journalMonth.max, 1), QString(),
+        QStringLiteral("< %1 ms").arg(kJournalTargetMs), verdict(!journalMonthMs.isEmpty() && journalMonth.max < kJournalTargetMs));
+    row(QStringLiteral("journal file, 10 years daily, MiB"), QString(), fixed(journalFile.max / (1024 * 1024), 2), QString(),
+        QStringLiteral("< %1 MiB").arg(kJournalFileTargetMiB), verdict(journalFile.max / (1024 * 1024) < kJournalFileTargetMiB));
     std::printf("\nfirst painted windows: %s, %s; a press is timed as the median of the recitations, the\n"
                 "whole window repainted; the press ratio column is in 60 Hz frames (16.7 ms);\n"
                 "memory ratios are against the bare program at its first paint\n",
@@ -437,6 +456,9 @@ int main(int argc, char *argv[])
     results[QStringLiteral("largestModuleMs")] = toJson(largestModule, largestModuleMs);
     results[QStringLiteral("largestModulePeakGrowthKb")] = toJson(largestModuleGrowth, largestModuleGrowthKb);
     results[QStringLiteral("makeModuleFromWebMs")] = toJson(makeModule, makeModuleMs);
+    results[QStringLiteral("journalOpenMs")] = toJson(journalOpen, journalOpenMs);
+    results[QStringLiteral("journalMonthChangeMs")] = toJson(journalMonth, journalMonthMs);
+    results[QStringLiteral("journalFileBytes")] = toJson(journalFile, journalFileBytes);
     results[QStringLiteral("sessionsRaw")] = sessionResults;
     QJsonObject targets;
     targets[QStringLiteral("start")] = startMet;
@@ -448,6 +470,7 @@ int main(int argc, char *argv[])
     targets[QStringLiteral("pressWithReadAloud")] = spokenMet;
     targets[QStringLiteral("slides")] = slidesMet;
     targets[QStringLiteral("printLongVerse")] = longVerseMet;
+    targets[QStringLiteral("journal")] = journalMet;
     results[QStringLiteral("targetsMet")] = targets;
 
     QFile::remove(scratch);

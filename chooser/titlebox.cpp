@@ -5,6 +5,7 @@
 #include "chooser/clock.h"
 #include "recitation/catalogue.h"
 #include "recitation/liturgicalseason.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
 #include "widgets/preferences.h"
@@ -110,6 +111,9 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
         m_cboDevotion->addItem(Devotions::title(devotion), int(devotion));
     m_cboDevotion->setCurrentIndex(int(Devotions::all().indexOf(Preferences::devotion())));
     m_lblPray->setBuddy(m_cboDevotion);
+    // What the rosary is prayed for, beside the choice of its mysteries.
+    m_intentionsButton = control<QPushButton>(this, "cmdIntentions", Twips::rect(3495, 4020, 975, 375),
+                                              tr("&Intentions…"));
 
     setFont(UiFonts::dialog());
 
@@ -125,7 +129,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
     QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4, m_option8,
-                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_cboDevotion, m_label1, m_label2, m_label3};
+                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_intentionsButton, m_cboDevotion, m_label1, m_label2, m_label3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -152,6 +156,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
 
     connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
     connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
+    connect(m_intentionsButton, &QPushButton::clicked, this, &TitleBox::chooseIntentions);
     // The desktop's key to quit, as in the main window.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &TitleBox::exitProgram);
@@ -264,6 +269,12 @@ int TitleBox::clientHeightTwips(bool luminous)
     return 4455 + RowTwips + (luminous ? RowTwips : 0);
 }
 
+void TitleBox::chooseIntentions()
+{
+    if (const std::optional<Intentions> chosen = IntentionsDialog::ask(m_intentions, this))
+        m_intentions = *chosen;
+}
+
 void TitleBox::arrangeDays(bool luminous)
 {
     const int extra = luminous ? RowTwips : 0;
@@ -277,6 +288,7 @@ void TitleBox::arrangeDays(bool luminous)
     m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
     m_zoom->setGeometry(m_lblPray, Twips::rect(45, PrayRowTwips + extra, 900, 375));
     m_zoom->setGeometry(m_cboDevotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375));
+    m_zoom->setGeometry(m_intentionsButton, Twips::rect(3495, 4020 + extra, 975, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }
 

@@ -3,6 +3,7 @@
 
 #include "recitation/catalogue.h"
 #include "recitation/devotion.h"
+#include "recitation/journalentry.h"
 
 #include <QDialog>
 #include <QList>
@@ -39,6 +40,8 @@ public:
     QString tag() const;
     // What to pray, as chosen when Okay was pressed.
     DevotionChoice choice() const { return m_choice; }
+    // What the rosary is prayed for, as Intentions chose it; none until then.
+    const Intentions &intentions() const { return m_intentions; }
 
     // Closes the chooser without ending the program.
     void closeChooser();
@@ -74,6 +77,7 @@ private:
     void seasonChosen(MysterySet set);
     void okay();
     void exitProgram();
+    void chooseIntentions();
     // The option a group is entered at: its selected one, or its first in
     // the tab order.
     QRadioButton *groupStop(const QList<QRadioButton *> &tabbed) const;
@@ -108,4 +112,6 @@ private:
     QCheckBox *m_chkLuminous;
     QLabel *m_lblPray;
     QComboBox *m_cboDevotion;
+    QPushButton *m_intentionsButton;
+    Intentions m_intentions;
 };

@@ -58,8 +58,10 @@ set(beadmere_libraries
 # image plugin (pictures at a zoom the build did not draw), libcups (opened
 # with the first print), FreeSans, the face of the windows, and Liberation
 # Sans, which stands in for the Arial of the printouts. Qt's window system
-# plugins come with libqt6gui6 itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${beadmere_libraries}, libqt6svg6, fonts-freefont-ttf, fonts-liberation, libcups2")
+# plugins come with libqt6gui6 itself. The journal's module links Qt SQL and
+# needs its SQLite driver.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "${beadmere_libraries}, libqt6svg6, fonts-freefont-ttf, fonts-liberation, libcups2, libqt6sql6 (>= 6.4.0), libqt6sql6-sqlite")
 # Read Aloud speaks through Qt's TextToSpeech, speech-dispatcher and
 # espeak-ng, which have the English, Latin and Spanish voices; without them
 # the menu items say why.

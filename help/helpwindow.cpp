@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpwindow.h"
 #include "widgets/preferences.h"
+#include "recitation/journal.h"
 
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
@@ -8,6 +9,8 @@
 #include "printing/printcommands.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +22,8 @@ namespace {
 
 // From one row of buttons to the next.
 constexpr int kRowStep = 480;
+// The rows of topics below the three of old.
+constexpr int kAddedRows = 3;
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
@@ -42,8 +47,8 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
     setWindowTitle(tr("Beadmere Help"));
     setModal(true);
     auto *zoom = new WindowZoom(this, Preferences::zoomPercent());
-    // Taller than the design's window by two rows of topics.
-    zoom->fixWindow(Twips::rect(3165, 2685, 4950, 3480 + 2 * kRowStep));
+    // Taller than the design's window by the rows of topics added to it.
+    zoom->fixWindow(Twips::rect(3165, 2685, 4950, 3480 + kAddedRows * kRowStep));
     setFont(UiFonts::dialog());
 
     auto *title = new QLabel(tr("Beadmere Help"), this);
@@ -81,7 +86,9 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
         {"zoom", tr("&Zoom"), &HelpWindow::zoomText},
         {"back", tr("&Back, Continue"), &HelpWindow::backText},
         {"verses", tr("&Verse Modules"), &HelpWindow::versesText},
+        {"journal", tr("Prayer &Journal"), &HelpWindow::journalText},
     };
+    static_assert(std::size(topics) <= 3 * kAddedRows);
     // In the columns of the three topics above them.
     const int columns[][2] = {{120, 1455}, {1740, 1530}, {3450, 1380}};
     QList<QPushButton *> topicButtons;
@@ -97,7 +104,7 @@ HelpWindow::HelpWindow(PrintCommands &printing, QWidget *parent)
         topicButtons << button;
     }
 
-    const int lastRow = 3000 + 2 * kRowStep;
+    const int lastRow = 3000 + kAddedRows * kRowStep;
     auto *printButton = makeButton(this, "Command6", tr("&Print"), Twips::rect(120, lastRow, 1095, 375));
     auto *okayButton = makeButton(this, "Command1", tr("O&kay, It all makes sense now!"),
                                   Twips::rect(1320, lastRow, 3495, 375));
@@ -277,6 +284,25 @@ QString HelpWindow::versesText()
         "foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get "
         "one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible "
         "program such as Xiphos or BibleTime.");
+}
+
+QString HelpWindow::journalText()
+{
+    return tr(
+        "You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or "
+        "Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is "
+        "prayed for and, if you like, an intention for each decade. During a decade its own intention, or the "
+        "whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere "
+        "offers the same intentions again the next time. The prayer journal keeps each rosary that reaches "
+        "its first decade: when it began and ended, the mysteries, the language, how far you prayed and your "
+        "intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in "
+        "bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything "
+        "removes them all after asking. Print Month prints the month shown, and Export Month saves it as a "
+        "CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only "
+        "you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. "
+        "To delete the journal, click Forget Everything, or close Beadmere and delete those files.")
+        .arg(QDir::toNativeSeparators(Journal::shared().path()),
+             QFileInfo(Journal::shared().pendingPath()).fileName());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

@@ -31,6 +31,7 @@ public:
     static QString zoomText();
     static QString backText();
     static QString versesText();
+    static QString journalText();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

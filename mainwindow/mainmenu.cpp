@@ -21,6 +21,10 @@ MainMenu::MainMenu(QMenuBar *bar)
     // A held key must not run back through the rosary.
     back->setAutoRepeat(false);
     file->addSeparator()->setObjectName(QStringLiteral("backSeparator"));
+    intentions = addItem(file, "mnuIntentions", QT_TR_NOOP("&Intentions…"));
+    intentions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    journal = addItem(file, "mnuJournal", QT_TR_NOOP("Prayer &Journal…"));
+    file->addSeparator()->setObjectName(QStringLiteral("journalSeparator"));
     printCurrentPrayer = addItem(file, "mnucprayer", QT_TR_NOOP("Print Current Prayer"));
     // The desktop's own keys, beside the design's: Ctrl+P, Ctrl+Q and F1.
     printCurrentPrayer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

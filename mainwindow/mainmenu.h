@@ -37,6 +37,8 @@ public:
     void showZoom(int percent, int largest);
 
     QAction *back = nullptr;
+    QAction *intentions = nullptr;
+    QAction *journal = nullptr;
     QAction *printCurrentPrayer = nullptr;
     QAction *printAllPrayers = nullptr;
     QAction *printCurrentVerse = nullptr;

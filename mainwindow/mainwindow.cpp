@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
+#include "journalwindow.h"
 #include "mainmenu.h"
 #include "modulecommands.h"
 #include "optionscommands.h"
@@ -11,8 +12,10 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "printing/printcommands.h"
+#include "recitation/journal.h"
 #include "recitation/placedescription.h"
 #include "verses/versemodule.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/picturewidget.h"
 #include "widgets/placement.h"
 #include "widgets/preferences.h"
@@ -57,19 +60,23 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     , m_readAloud(new ReadAloud(m_sequencer, *m_menu, speaker, pause, this))
     , m_noticeRule(new QFrame(this))
     , m_notice(new QLabel(this))
+    , m_intentionRule(new QFrame(this))
+    , m_intention(new QLabel(this))
     , m_comingPicture(new QTimer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Beadmere %1").arg(QLatin1String(BEADMERE_VERSION)));
     m_menu->showInterfaceLanguage(Preferences::interfaceLanguage());
     setFont(UiFonts::dialog());
-    // The view, and below it the notice line, which is there only while it
-    // has something to tell.
+    // The view, and below it the intention line and the notice line, each
+    // there only while it has something to show.
     auto *client = new QWidget(this);
     auto *column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_view, 1);
+    column->addWidget(m_intentionRule);
+    column->addWidget(m_intention);
     column->addWidget(m_noticeRule);
     column->addWidget(m_notice);
     setCentralWidget(client);
@@ -82,6 +89,16 @@ MainWindow::MainWindow(PrinterSystem &printers, std::unique_ptr<VerseModule> ver
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setWordWrap(true);
     m_notice->hide();
+    m_intentionRule->setObjectName(QStringLiteral("intentionRule"));
+    m_intentionRule->setFrameShape(QFrame::HLine);
+    m_intentionRule->setFrameShadow(QFrame::Sunken);
+    m_intentionRule->hide();
+    m_intention->setObjectName(QStringLiteral("lblIntention"));
+    m_intention->setTextFormat(Qt::PlainText);
+    m_intention->setWordWrap(true);
+    m_intention->setAlignment(Qt::AlignCenter);
+    m_intention->setFont(UiFonts::dialog(true));
+    m_intention->hide();
 
     m_zoom->apply();
     fitToClient(ClientTwips.height() + ViewCommands::NominalDecorationTwips);
@@ -160,16 +177,72 @@ void MainWindow::showZoom()
 
 int MainWindow::noticeHeight() const
 {
-    if (m_notice->isHidden())
-        return 0;
-    return m_noticeRule->sizeHint().height() + m_notice->heightForWidth(width());
+    int height = 0;
+    if (!m_intention->isHidden())
+        height += m_intentionRule->sizeHint().height() + m_intention->heightForWidth(width());
+    if (!m_notice->isHidden())
+        height += m_noticeRule->sizeHint().height() + m_notice->heightForWidth(width());
+    return height;
 }
 
 void MainWindow::setNoticeMargins()
 {
     // In step with the type, whatever the zoom.
-    const int margin = qMax(2, m_notice->fontMetrics().height() / 4);
-    m_notice->setContentsMargins(2 * margin, margin, 2 * margin, margin);
+    for (QLabel *line : {m_notice, m_intention}) {
+        const int margin = qMax(2, line->fontMetrics().height() / 4);
+        line->setContentsMargins(2 * margin, margin, 2 * margin, margin);
+    }
+}
+
+void MainWindow::setIntentions(const Intentions &intentions)
+{
+    m_intentions = intentions;
+    m_readAloud->setIntentions(intentions);
+    showIntention();
+    describePlaceForScreenReaders();
+}
+
+void MainWindow::chooseIntentions()
+{
+    if (const std::optional<Intentions> chosen = IntentionsDialog::ask(m_intentions, this)) {
+        setIntentions(*chosen);
+        Q_EMIT intentionsChanged(*chosen);
+    }
+}
+
+void MainWindow::showIntention()
+{
+    const Place place = m_sequencer.place();
+    const QString intention =
+        place.stage == Stage::Decade ? m_intentions.forDecade(place.decade) : QString();
+    const QString text = intention.isEmpty() ? QString() : tr("Praying for: %1").arg(intention);
+    if (text == m_intention->text() && m_intention->isHidden() == text.isEmpty())
+        return;
+    // Like the notice, the line is added below the view, which keeps its size and place.
+    const int before = noticeHeight();
+    setNoticeMargins();
+    m_intention->setText(text);
+    m_intention->setHidden(text.isEmpty());
+    m_intentionRule->setHidden(text.isEmpty());
+    resize(width(), height() - before + noticeHeight());
+    if (!text.isEmpty())
+        Placement::keepOnScreen(this);
+}
+
+JournalWindow *MainWindow::journalWindow() const
+{
+    return m_journalWindow;
+}
+
+void MainWindow::openJournal()
+{
+    if (!m_journalWindow) {
+        m_journalWindow = new JournalWindow(Journal::shared(), *m_print, this);
+        m_journalWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_journalWindow->show();
+    m_journalWindow->raise();
+    m_journalWindow->activateWindow();
 }
 
 void MainWindow::showNotice(const QString &text)
@@ -200,6 +273,8 @@ void MainWindow::connectMenu()
             [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
     connect(menu.exit, &QAction::triggered, this, &MainWindow::endRequested);
     connect(menu.back, &QAction::triggered, this, &MainWindow::stepBack);
+    connect(menu.intentions, &QAction::triggered, this, &MainWindow::chooseIntentions);
+    connect(menu.journal, &QAction::triggered, this, &MainWindow::openJournal);
 
     connect(menu.openModule, &QAction::triggered, m_modules, &ModuleCommands::open);
     connect(menu.defaultModule, &QAction::triggered, m_modules, &ModuleCommands::useDefault);
@@ -401,6 +476,7 @@ void MainWindow::stepBack()
 void MainWindow::showMovedPlace()
 {
     m_menu->back->setEnabled(m_sequencer.canStepBack());
+    showIntention();
     describePlaceForScreenReaders();
     // Not started again while it runs, so that quick presses do not put it off.
     if (!m_comingPicture->isActive())
@@ -425,6 +501,8 @@ void MainWindow::describePlaceForScreenReaders()
     QString told = place.stage == Stage::Ready ? tr("Begins the rosary") : describeShownPrayer(place);
     if (place.atLastPrayer())
         told = tr("%1. The next press ends the rosary and closes Beadmere").arg(told);
+    if (!m_intention->isHidden())
+        told += QStringLiteral(". ") + m_intention->text();
     if (!m_notice->text().isEmpty())
         told += QStringLiteral(". ") + m_notice->text();
     describe(m_view->stepButton(), told);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recitation/journalentry.h"
 #include "recitation/moduleswitcher.h"
 #include "recitation/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
+class JournalWindow;
 class MainMenu;
 class ModuleCommands;
 class OptionsCommands;
@@ -69,6 +72,17 @@ public:
     // the focus. Empty text takes the line away.
     void showNotice(const QString &text);
 
+    // What the rosary is prayed for. During a decade its intention, or the
+    // whole prayer's, shows in a line of its own, there only while there
+    // is one, and Read Aloud says it at the decade's first press.
+    const Intentions &intentions() const { return m_intentions; }
+    void setIntentions(const Intentions &intentions);
+    // File > Intentions: asks for them.
+    void chooseIntentions();
+    // File > Prayer Journal; the open one is brought to the front.
+    void openJournal();
+    JournalWindow *journalWindow() const;
+
     int zoomPercent() const;
     // Lays the window out again at one of the zoom steps, remembered for the
     // next run, and keeps it on the screen.
@@ -82,6 +96,8 @@ Q_SIGNALS:
     void placeChanged();
     // The press after the last prayer; endRequested follows at once.
     void finished();
+    // File > Intentions chose new ones.
+    void intentionsChanged(const Intentions &intentions);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -109,8 +125,9 @@ private:
     // wholly on the screen it is on; 100 % at least.
     int largestFittingZoom() const;
     void showZoom();
-    // What the notice line adds to the window's height.
+    // What the intention and the notice lines add to the window's height.
     int noticeHeight() const;
+    void showIntention();
     void setNoticeMargins();
 
     RecitationView *m_view;
@@ -126,6 +143,10 @@ private:
     ReadAloud *m_readAloud;
     QFrame *m_noticeRule;
     QLabel *m_notice;
+    QFrame *m_intentionRule;
+    QLabel *m_intention;
+    Intentions m_intentions;
+    QPointer<JournalWindow> m_journalWindow;
     QStringList m_picturesToPrepare;
     // Unpacks the next decade's picture while the decade before it is prayed.
     QTimer *m_comingPicture;

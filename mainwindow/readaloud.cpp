@@ -174,6 +174,10 @@ void ReadAloud::pressed()
     if (place.stage == Stage::Decade && place.prayer == PrayerSlot::OurFather) {
         if (const MysteryInfo *mystery = Catalogue::mystery(place.set, place.decade))
             utterances.append({mystery->title(), InterfaceLanguage::current(), m_rate});
+        // In the user's own words, read in the system's language.
+        const QString intention = m_intentions.forDecade(place.decade);
+        if (!intention.isEmpty())
+            utterances.append({intention, systemLanguage(), m_rate});
     }
     utterances.append({m_sequencer.shownPrayer(), localeLanguage(m_sequencer.shownPrayerLanguage()), m_rate});
     const QString verse = m_sequencer.shownVerse();
@@ -195,8 +199,13 @@ QLocale::Language ReadAloud::verseLanguage()
     }
     if (m_verseLanguage != QLocale::AnyLanguage)
         return m_verseLanguage;
-    // A module that states no language is read in the system's; the C
-    // locale's is English.
+    // A module that states no language is read in the system's.
+    return systemLanguage();
+}
+
+QLocale::Language ReadAloud::systemLanguage()
+{
+    // The C locale's is English.
     const QLocale::Language system = QLocale::system().language();
     return system == QLocale::C || system == QLocale::AnyLanguage ? QLocale::English : system;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recitation/journalentry.h"
 #include "widgets/preferences.h"
 
 #include <QList>
@@ -48,6 +49,8 @@ public:
 
     // Each press, once its prayer shows.
     void pressed();
+    // Said once at the first press of each decade, after its mystery.
+    void setIntentions(const Intentions &intentions) { m_intentions = intentions; }
     // The user did something.
     void pauseHandsFree();
 
@@ -74,6 +77,7 @@ private:
     void watchUser(bool watch);
     void showState();
     QLocale::Language verseLanguage();
+    static QLocale::Language systemLanguage();
 
     const Sequencer &m_sequencer;
     QAction *m_readAloudItem;
@@ -92,4 +96,5 @@ private:
     QString m_versePath;
     QLocale::Language m_verseLanguage = QLocale::AnyLanguage;
     bool m_verseLanguageKnown = false;
+    Intentions m_intentions;
 };

@@ -89,6 +89,11 @@ bool PrintCommands::printHelp(const QString &topic, const QString &text)
     return print([&](PrintDevice &device) { return printHelpDocument(device, text); }, topic);
 }
 
+bool PrintCommands::printJournal(const QString &title, const QString &text)
+{
+    return print([&](PrintDevice &device) { return printJournalDocument(device, title, text); }, title);
+}
+
 bool PrintCommands::print(const Document &document, const QString &name)
 {
     const PrinterSystem::Lookup lookup = m_printers.defaultPrinter();

@@ -35,6 +35,8 @@ public:
     bool printCurrentVerse(const QString &verse);
     // topic names the help text, as the file it may be saved to is named.
     bool printHelp(const QString &topic, const QString &text);
+    // A month of the prayer journal; title names it, and a PDF file saved instead.
+    bool printJournal(const QString &title, const QString &text);
 
 private:
     using Document = std::function<bool(PrintDevice &)>;

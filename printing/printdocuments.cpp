@@ -123,3 +123,8 @@ bool printHelpDocument(PrintDevice &device, const QString &helpText)
 {
     return printTitledText(device, QCoreApplication::translate("PrintDocuments", "Beadmere Help"), helpText);
 }
+
+bool printJournalDocument(PrintDevice &device, const QString &title, const QString &text)
+{
+    return printTitledText(device, title, text);
+}

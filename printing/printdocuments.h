@@ -24,3 +24,5 @@ bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers,
                              const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));
 bool printVerseDocument(PrintDevice &device, const QString &verse);
 bool printHelpDocument(PrintDevice &device, const QString &helpText);
+// A month of the prayer journal, under its title.
+bool printJournalDocument(PrintDevice &device, const QString &title, const QString &text);

@@ -23,6 +23,7 @@ const QString kModule = QStringLiteral("module");
 const QString kView = QStringLiteral("view");
 const QString kZoom = QStringLiteral("zoom");
 const QString kSaved = QStringLiteral("saved");
+const QString kJournal = QStringLiteral("journal");
 
 QString languageWord(PrayerLanguage language)
 {
@@ -106,6 +107,8 @@ QByteArray PlaceFile::toJson(const SavedPlace &place)
     json.insert(kView, place.expandedView ? QStringLiteral("expanded") : QStringLiteral("small"));
     json.insert(kZoom, place.zoomPercent);
     json.insert(kSaved, place.savedAt.toUTC().toString(Qt::ISODate));
+    if (place.journalEntry > 0)
+        json.insert(kJournal, double(place.journalEntry));
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
@@ -159,6 +162,10 @@ std::optional<SavedPlace> PlaceFile::load() const
     place.expandedView = view == QLatin1String("expanded");
     place.zoomPercent = *zoom;
     place.savedAt = saved.toUTC();
+    // Only the journal's entry is lost with a doubtful number, not the place.
+    // Its id is the moment it began, in milliseconds: whole in a double.
+    const double journal = json.value(kJournal).toDouble();
+    place.journalEntry = journal >= 1 && journal < 9e15 && std::trunc(journal) == journal ? qint64(journal) : 0;
     return place;
 }
 

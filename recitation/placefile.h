@@ -23,6 +23,8 @@ struct SavedPlace
     bool expandedView = true;
     int zoomPercent = 100;
     QDateTime savedAt;
+    // The recitation's entry in the prayer journal; 0 for none yet.
+    qint64 journalEntry = 0;
 
     DevotionChoice choice() const;
     bool operator==(const SavedPlace &) const = default;

@@ -24,3 +24,17 @@ inline QSet<QString> loadedImagePlugins(bool *ok = nullptr)
     }
     return plugins;
 }
+
+// The shared libraries this process has mapped, by file name.
+inline QSet<QString> loadedLibraries()
+{
+    QSet<QString> libraries;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    maps.open(QIODevice::ReadOnly);
+    for (QByteArray line = maps.readLine(); !line.isEmpty(); line = maps.readLine()) {
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            libraries.insert(QString::fromLocal8Bit(line.mid(slash + 1).trimmed()));
+    }
+    return libraries;
+}

@@ -9,12 +9,15 @@
 #include "mainwindow/bibledialog.h"
 #include "mainwindow/biblemaking.h"
 #include "help/helpwindow.h"
+#include "mainwindow/journalwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "printing/cupsprintersystem.h"
 #include "mainwindow/recitationview.h"
 #include "mainwindow/viewcommands.h"
 #include "app/session.h"
 #include "widgets/interfacelanguage.h"
+#include "recitation/journal.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/preferences.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
@@ -22,6 +25,8 @@
 #include "printing/printcommands.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QListWidget>
 #include <QAction>
 #include <QDir>
 #include <QEventLoop>
@@ -242,6 +247,51 @@ int main(int argc, char *argv[])
             dialog.list()->setCurrentItem(kjv.first());
         QCoreApplication::processEvents();
         ok = save(&dialog, QDir(outDir).filePath(QStringLiteral("bible-dialog.png"))) && ok;
+    }
+    // Intentions: the dialog as File > Intentions opens it, and the line
+    // they give the second decade.
+    Intentions intentions;
+    intentions.whole = QStringLiteral("For my family, and all who asked for my prayers");
+    intentions.decades[1] = QStringLiteral("For Anna, in hospital");
+    intentions.decades[4] = QStringLiteral("For the souls of the departed");
+    {
+        IntentionsDialog dialog(intentions);
+        dialog.show();
+        QCoreApplication::processEvents();
+        ok = save(&dialog, QDir(outDir).filePath(QStringLiteral("intentions.png"))) && ok;
+    }
+    {
+        const auto window = mainWindow(printers, moduleDir, QStringLiteral("sorrowful"));
+        window->setIntentions(intentions);
+        window->show();
+        for (int i = 0; i < 25; ++i)
+            window->view()->stepButton()->click();
+        QCoreApplication::processEvents();
+        ok = save(window.get(), QDir(outDir).filePath(QStringLiteral("main-intention.png"))) && ok;
+    }
+    // The journal of a December with some of its days prayed, on one of them.
+    {
+        const QTemporaryDir folder;
+        Journal journal(folder.filePath(QStringLiteral("journal.sqlite")));
+        const QDate month(2026, 12, 1);
+        for (int day : {1, 2, 4, 6, 7, 8, 11, 13, 14, 15}) {
+            JournalEntry entry;
+            entry.started = QDateTime(month.addDays(day - 1), QTime(7, 30 + day));
+            entry.ended = entry.started.addSecs(19 * 60);
+            entry.set = MysterySet(1 + day % 3);
+            entry.presses = day == 11 ? 40 : 75;
+            entry.finished = day != 11;
+            if (day == 15)
+                entry.intentions = intentions;
+            journal.record(entry);
+        }
+        PrintCommands printing(printers);
+        JournalWindow window(journal, printing);
+        window.calendar()->setSelectedDate(QDate(2026, 12, 15));
+        window.show();
+        window.entryList()->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        ok = save(&window, QDir(outDir).filePath(QStringLiteral("journal.png"))) && ok;
     }
     {
         AboutBox about;

@@ -8,6 +8,7 @@ BEADMERE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libcups2-dev libxkbcommon-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    libqt6sql6-sqlite
     fonts-freefont-ttf fonts-liberation fonts-dejavu-core
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

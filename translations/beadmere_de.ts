@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutBox</name>
@@ -513,6 +512,198 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Unter dem Kästchen bietet Andacht (Alt+A) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Reihen in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>&amp;Gebetstagebuch</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Sie können für einen Menschen oder in einem Anliegen beten. Öffnen Sie das Menü „Datei“ und klicken Sie auf „Anliegen…“ (Alt+D, A oder Strg+I), oder klicken Sie im ersten Fenster auf die Schaltfläche „Anliegen…“, und schreiben Sie, wofür der ganze Rosenkranz gebetet wird, und wenn Sie möchten, ein Anliegen für jedes Gesätz. Während eines Gesätzes steht sein eigenes Anliegen oder das des ganzen Rosenkranzes unter dem Gebet, und „Vorlesen“ spricht es, wenn das Gesätz beginnt. Beadmere bietet Ihnen beim nächsten Mal dieselben Anliegen wieder an. Das Gebetstagebuch bewahrt jeden Rosenkranz auf, der bis zum ersten Gesätz kommt: wann er begann und endete, die Geheimnisse, die Sprache, wie weit Sie gebetet haben, und Ihre Anliegen. „Datei“ und dann „Gebetstagebuch…“ (Alt+D, G) zeigt einen Kalender, in dem die Tage, an denen Sie gebetet haben, fett sind; klicken Sie auf einen Tag, um seine Gebete zu sehen. „Eintrag löschen“ entfernt den gewählten Eintrag, und „Alles löschen“ entfernt nach einer Rückfrage alle. „Monat drucken“ druckt den angezeigten Monat, und „Monat exportieren“ speichert ihn als CSV-Datei für eine Tabellenkalkulation. Das Tagebuch gehört nur Ihnen: Nichts davon verlässt diesen Computer, und nur Sie können seine Datei lesen, %1, und %2 daneben, in der ein Rosenkranz wartet, bis das Tagebuch das nächste Mal geöffnet wird. Um das Tagebuch zu löschen, klicken Sie auf „Alles löschen“, oder schließen Sie Beadmere und löschen Sie diese Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Anliegen</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>Wofür möchten Sie beten? Ein Gesätz ohne eigenes Anliegen wird im Anliegen des ganzen Rosenkranzes gebetet. Lassen Sie alle Felder leer, um ohne Anliegen zu beten.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>&amp;Ganzer Rosenkranz:</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Erstes Gesätz:</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Zweites Gesätz:</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Drittes Gesätz:</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>&amp;Viertes Gesätz:</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>&amp;Fünftes Gesätz:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>Alle &amp;leeren</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>das Tagebuchmodul konnte nicht geladen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Ohne Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latein</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>%n Gebete</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n von 75 Gebeten</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Für den ganzen Rosenkranz: %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Gesätz %1: %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%n Rosenkranz im %1</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%n Rosenkränze im %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>Eintrag &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>&amp;Alles löschen…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>Monat &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>Monat &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Gebetstagebuch</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Rosenkränze des gewählten Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>An diesem Tag ist kein Rosenkranz eingetragen.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Ein Rosenkranz konnte nicht in das Gebetstagebuch geschrieben werden: %1. Er wird neben dem Tagebuch aufbewahrt, das ihn beim nächsten Öffnen übernimmt.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>Das Gebetstagebuch kann nicht verwendet werden: %1.
+%2
+Die Gebete gehen ohne Tagebuch weiter.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>Diesen Eintrag aus dem Tagebuch löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>der Eintrag konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>Alle Einträge des Tagebuchs löschen, auch die für das nächste Mal aufbewahrten Anliegen?
+
+Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>das Tagebuch konnte nicht geleert werden</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Gebetstagebuch, %1 %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Monat exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>Der Monat konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -644,6 +835,14 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>From an Installed &amp;Bible…</source>
         <translation>Aus installierter &amp;Bibel…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Anliegen…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Gebetstagebuch…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -674,6 +873,10 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. Der nächste Druck beendet den Rosenkranz und schließt Beadmere</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Anliegen: %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1190,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <comment>a devotion's name, and where in it</comment>
         <translation>%1: bei %2 weiterbeten?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>Dieser Rosenkranz konnte nicht in Ihr Gebetstagebuch eingetragen werden (%1). Die Gebete gehen weiter.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1008,6 +1215,17 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>der Sprachserver nimmt Texte an, spricht sie aber nicht; vielleicht funktioniert das Audiogerät nicht</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>es ist keine Bibel namens „%1“ installiert</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>„%1“ ist nicht in Verse gegliedert</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1313,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Andacht:</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Anliegen…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AboutBox</name>
@@ -513,6 +512,198 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Debajo de la casilla, Rezar (Alt+R) ofrece tres devociones: El Rosario, como arriba; Todos los misterios, todos los grupos en una sola vez, con los Luminosos cuando la casilla está marcada; y La Coronilla de la Divina Misericordia, rezada con las mismas cuentas, que no necesita día. Beadmere recuerda su elección.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>Diario de &amp;oración</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Puede rezar por alguien o por algo. Abra el menú Archivo y haga clic en Intenciones… (Alt+A, I, o Ctrl+I), o haga clic en el botón Intenciones de la primera ventana, y escriba por qué intención reza todo el rosario y, si lo desea, una intención para cada decena. Durante una decena, su propia intención, o la de todo el rosario, aparece debajo de la oración, y Leer en voz alta la lee al comenzar la decena. Beadmere le ofrece las mismas intenciones la próxima vez. El diario de oración guarda cada rosario que llega a su primera decena: cuándo empezó y terminó, los misterios, el idioma, hasta dónde rezó y sus intenciones. Archivo y luego Diario de oración… (Alt+A, D) muestra un calendario con los días en que rezó en negrita; haga clic en un día para ver sus oraciones. Borrar entrada elimina la entrada elegida, y Borrar todo las elimina todas después de preguntar. Imprimir mes imprime el mes que se muestra, y Exportar mes lo guarda como archivo CSV para una hoja de cálculo. El diario es solo suyo: nada de él sale de este ordenador, y solo usted puede leer su archivo, %1, y %2 a su lado, donde un rosario espera hasta que el diario se abra de nuevo. Para eliminar el diario, haga clic en Borrar todo, o cierre Beadmere y elimine esos archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Intenciones</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>¿Por qué intención reza? Una decena sin intención propia se reza por la de todo el rosario. Déjelas todas vacías para rezar sin intenciones.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>Todo el &amp;rosario:</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Primera decena:</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Segunda decena:</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Tercera decena:</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>C&amp;uarta decena:</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>&amp;Quinta decena:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>&amp;Limpiar todo</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>no se pudo cargar el módulo del diario (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Sin misterios</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latín</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>%n oraciones</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n de 75 oraciones</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Por todo el rosario: %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Decena %1: %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%n rosario en %1</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%n rosarios en %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>&amp;Borrar entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>Borrar &amp;todo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>&amp;Imprimir mes</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>&amp;Exportar mes…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario de oración</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Rosarios del día elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>No hay ningún rosario registrado en este día.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>No se pudo escribir un rosario en el diario de oración: %1. Se guarda junto al diario, que lo incorporará la próxima vez que se abra.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>No se puede usar el diario de oración: %1.
+%2
+Las oraciones continúan sin él.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>¿Desea borrar esta entrada del diario?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>no se pudo borrar la entrada</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>¿Desea borrar todas las entradas del diario, y las intenciones guardadas para la próxima vez?
+
+Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>no se pudo vaciar el diario</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Diario de oración, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Exportar mes</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>No se pudo guardar el mes en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -644,6 +835,14 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>From an Installed &amp;Bible…</source>
         <translation>De una &amp;Biblia instalada…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenciones…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Diario de oración…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -674,6 +873,10 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. La próxima pulsación termina el rosario y cierra Beadmere</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Rezando por: %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1190,10 @@ Open another Beadmere without keeping your place in it?</source>
         <comment>a devotion's name, and where in it</comment>
         <translation>¿Desea continuar %1 donde lo dejó (%2)?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>No se pudo anotar este rosario en su diario de oración (%1). Las oraciones continúan.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1008,6 +1215,17 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>el servidor de voz recibe los textos pero no los pronuncia; puede que el dispositivo de sonido no funcione</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>no hay instalada ninguna Biblia llamada «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>«%1» no está organizada por versículos</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1313,10 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Rezar:</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenciones</translation>
     </message>
 </context>
 <context>

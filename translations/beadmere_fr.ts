@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AboutBox</name>
@@ -513,6 +512,198 @@ Versets d'une autre Bible : ouvrez le menu Modules et cliquez sur Depuis une Bi
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Sous la case, Prier (Alt+P) propose trois dévotions : Le Rosaire, comme ci-dessus ; Tous les mystères, toutes les séries en une seule fois, avec les mystères lumineux quand la case est cochée ; et Le Chapelet de la Divine Miséricorde, prié sur les mêmes grains, qui ne demande pas de jour. Beadmere retient votre choix.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>&amp;Journal de prière</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Vous pouvez prier pour quelqu'un ou pour quelque chose. Ouvrez le menu Fichier et cliquez sur Intentions… (Alt+F, I, ou Ctrl+I), ou cliquez sur le bouton Intentions de la première fenêtre, et écrivez l'intention de tout le chapelet et, si vous le souhaitez, une intention pour chaque dizaine. Pendant une dizaine, son intention propre, ou celle de tout le chapelet, s'affiche sous la prière, et la fonction Lire à voix haute la prononce au début de la dizaine. Beadmere vous propose les mêmes intentions la fois suivante. Le journal de prière garde chaque chapelet qui atteint sa première dizaine : l'heure du début et de la fin, les mystères, la langue, jusqu'où vous avez prié et vos intentions. Fichier puis Journal de prière… (Alt+F, J) affiche un calendrier où les jours de prière sont en gras ; cliquez sur un jour pour voir ses prières. Supprimer l'entrée supprime celle qui est choisie, et Tout oublier les supprime toutes après confirmation. Imprimer le mois imprime le mois affiché, et Exporter le mois l'enregistre en fichier CSV pour un tableur. Le journal n'appartient qu'à vous : rien de son contenu ne quitte cet ordinateur, et son fichier, %1, ainsi que %2 à côté, où un chapelet attend la prochaine ouverture du journal, ne peuvent être lus que par vous. Pour supprimer le journal, cliquez sur Tout oublier, ou fermez Beadmere et supprimez ces fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>À quelle intention priez-vous ? Une dizaine sans intention propre reprend celle de tout le chapelet. Laissez tout vide pour prier sans intention.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>Tout le &amp;chapelet :</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Première dizaine :</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Deuxième dizaine :</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Troisième dizaine :</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>&amp;Quatrième dizaine :</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>C&amp;inquième dizaine :</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>Tout &amp;effacer</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>le module du journal n'a pas pu être chargé (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Sans mystères</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>%n prières</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n sur 75 prières</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Pour tout le chapelet : %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Dizaine %1 : %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%n récitation en %1</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%n récitations en %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>&amp;Supprimer l'entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>&amp;Tout oublier…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>&amp;Imprimer le mois</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>&amp;Exporter le mois…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Journal de prière</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Récitations du jour choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>Aucune récitation enregistrée ce jour-là.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Un chapelet n'a pas pu être écrit dans le journal de prière : %1. Il est gardé à côté du journal, qui l'intégrera à sa prochaine ouverture.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>Le journal de prière ne peut pas être utilisé : %1.
+%2
+Les prières continuent sans lui.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>Supprimer cette entrée du journal ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>l'entrée n'a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>Supprimer toutes les entrées du journal, ainsi que les intentions gardées pour la prochaine fois ?
+
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>le journal n'a pas pu être vidé</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Journal de prière, %1 %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Exporter le mois</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>Le mois n'a pas pu être enregistré dans « %1 » : %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -644,6 +835,14 @@ Versets d'une autre Bible : ouvrez le menu Modules et cliquez sur Depuis une Bi
         <source>From an Installed &amp;Bible…</source>
         <translation>Depuis une &amp;Bible installée…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intentions…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Journal de prière…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -674,6 +873,10 @@ Versets d'une autre Bible : ouvrez le menu Modules et cliquez sur Depuis une Bi
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. La prochaine pression termine le chapelet et ferme Beadmere</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Intention : %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1190,10 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
         <comment>a devotion's name, and where in it</comment>
         <translation>Reprendre %1 à cet endroit : %2 ?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>Ce chapelet n'a pas pu être inscrit dans votre journal de prière (%1). Les prières continuent.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1008,6 +1215,17 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>le serveur vocal reçoit les textes mais ne les prononce pas ; le périphérique audio ne fonctionne peut-être pas</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>aucune Bible nommée « %1 » n'est installée</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>« %1 » n'est pas divisée en versets</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1313,10 @@ Ouvrir un autre Beadmere sans y garder votre position ?</translation>
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Prier :</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intentions…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AboutBox</name>
@@ -513,6 +512,198 @@ Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia 
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Sotto la casella, Pregare (Alt+P) offre tre devozioni: Il Rosario, come sopra; Tutti i misteri, tutte le serie in una volta, con i misteri luminosi quando la casella è spuntata; e La Coroncina della Divina Misericordia, pregata sugli stessi grani, che non richiede un giorno. Beadmere ricorda la tua scelta.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>&amp;Diario preghiere</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Può pregare per qualcuno o per qualcosa. Apra il menu File e faccia clic su Intenzioni… (Alt+F, I, oppure Ctrl+I), oppure faccia clic sul pulsante Intenzioni della prima finestra, e scriva l'intenzione di tutto il rosario e, se vuole, un'intenzione per ogni decina. Durante una decina la sua intenzione, o quella di tutto il rosario, compare sotto la preghiera, e la Lettura ad alta voce la pronuncia all'inizio della decina. Beadmere propone di nuovo le stesse intenzioni la volta successiva. Il diario di preghiera conserva ogni rosario che arriva alla prima decina: quando è iniziato e finito, i misteri, la lingua, fin dove ha pregato e le Sue intenzioni. File e poi Diario di preghiera… (Alt+F, D) mostra un calendario con i giorni in cui ha pregato in grassetto; faccia clic su un giorno per vederne le preghiere. Elimina voce elimina quella scelta, e Dimentica tutto le elimina tutte dopo aver chiesto conferma. Stampa mese stampa il mese mostrato, ed Esporta mese lo salva come file CSV per un foglio di calcolo. Il diario è solo Suo: nulla di esso lascia questo computer, e solo Lei può leggerne il file, %1, e %2 accanto a esso, dove un rosario attende la prossima apertura del diario. Per eliminare il diario, faccia clic su Dimentica tutto, oppure chiuda Beadmere ed elimini quei file.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Intenzioni</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>Per quale intenzione prega? Una decina senza un'intenzione propria riprende quella di tutto il rosario. Lasci tutto vuoto per pregare senza intenzioni.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>Tutto il &amp;rosario:</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Prima decina:</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Seconda decina:</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Terza decina:</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>&amp;Quarta decina:</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>Q&amp;uinta decina:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>&amp;Cancella tutto</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>non è stato possibile caricare il modulo del diario (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Senza misteri</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latino</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>%n preghiere</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n di 75 preghiere</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Per tutto il rosario: %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Decina %1: %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%n recita a %1</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%n recite a %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>&amp;Elimina voce</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>&amp;Dimentica tutto…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>&amp;Stampa mese</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>Es&amp;porta mese…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario di preghiera</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Recite del giorno scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>Nessuna recita registrata in questo giorno.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Non è stato possibile scrivere un rosario nel diario di preghiera: %1. È conservato accanto al diario, che lo accoglierà alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>Non è possibile usare il diario di preghiera: %1.
+%2
+Le preghiere proseguono senza il diario.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>Eliminare questa voce dal diario?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>non è stato possibile eliminare la voce</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>Eliminare tutte le voci del diario e le intenzioni conservate per la prossima volta?
+
+L'operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>non è stato possibile svuotare il diario</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Diario di preghiera, %1 %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Esporta mese</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>Non è stato possibile salvare il mese in «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -644,6 +835,14 @@ Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia 
         <source>From an Installed &amp;Bible…</source>
         <translation>Da una &amp;Bibbia installata…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenzioni…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Diario di preghiera…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -674,6 +873,10 @@ Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia 
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. La prossima pressione conclude il rosario e chiude Beadmere</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Intenzione: %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1190,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <comment>a devotion's name, and where in it</comment>
         <translation>Continuare %1 da questo punto: %2?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>Non è stato possibile registrare questo rosario nel Suo diario di preghiera (%1). Le preghiere proseguono.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1008,6 +1215,17 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>il server vocale riceve i testi ma non li pronuncia; il dispositivo audio potrebbe non funzionare</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>non è installata alcuna Bibbia di nome «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>«%1» non è suddivisa in versetti</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1313,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Pregare:</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenzioni…</translation>
     </message>
 </context>
 <context>

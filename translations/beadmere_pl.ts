@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>AboutBox</name>
@@ -516,6 +515,198 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Pod polem wyboru lista Modlitwa (Alt+M) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>D&amp;ziennik modlitw</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Można modlić się za kogoś lub w jakiejś sprawie. Otwórz menu „Plik” i kliknij „Intencje…” (Alt+P, I lub Ctrl+I) albo kliknij przycisk „Intencje…” w pierwszym oknie i wpisz intencję całego różańca oraz, w razie potrzeby, intencję każdego dziesiątka. Podczas dziesiątka pod modlitwą widać jego własną intencję albo intencję całego różańca, a „Czytanie na głos” odczytuje ją na początku dziesiątka. Następnym razem Beadmere proponuje te same intencje. Dziennik modlitw zapisuje każdy różaniec, który dojdzie do pierwszego dziesiątka: kiedy się zaczął i skończył, tajemnice, język, ile modlitw odmówiono oraz intencje. „Plik”, a potem „Dziennik modlitw…” (Alt+P, D) pokazuje kalendarz, w którym dni modlitwy są pogrubione; kliknij dzień, aby zobaczyć jego modlitwy. „Usuń wpis” usuwa wybrany wpis, a „Usuń wszystko” po potwierdzeniu usuwa wszystkie. „Drukuj miesiąc” drukuje wyświetlany miesiąc, a „Eksportuj miesiąc” zapisuje go jako plik CSV do arkusza kalkulacyjnego. Dziennik jest prywatny: nic z niego nie opuszcza tego komputera, a jego plik, %1, oraz %2 obok niego, w którym różaniec czeka na następne otwarcie dziennika, może odczytać tylko bieżący użytkownik. Aby usunąć dziennik, kliknij „Usuń wszystko” albo zamknij Beadmere i usuń te pliki.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Intencje</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>W jakiej intencji się modlić? Dziesiątek bez własnej intencji jest odmawiany w intencji całego różańca. Aby modlić się bez intencji, zostaw wszystkie pola puste.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>&amp;Cały różaniec:</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Pierwszy dziesiątek:</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Drugi dziesiątek:</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Trzeci dziesiątek:</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>C&amp;zwarty dziesiątek:</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>P&amp;iąty dziesiątek:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>&amp;Wyczyść wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>nie udało się wczytać modułu dziennika (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Bez tajemnic</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>po łacinie</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>po hiszpańsku</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>po angielsku</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>ukończony</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>modlitwy: %n</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n z 75 modlitw</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Cały różaniec: %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Dziesiątek %1: %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%1 – %n różaniec</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%1 – różańców: %n</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>&amp;Usuń wpis</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>Usuń &amp;wszystko…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>&amp;Drukuj miesiąc</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>&amp;Eksportuj miesiąc…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Dziennik modlitw</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Różańce z wybranego dnia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>Tego dnia nie zapisano żadnego różańca.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Nie udało się zapisać różańca w dzienniku modlitw: %1. Jest przechowywany obok dziennika, który przejmie go przy następnym otwarciu.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>Nie można używać dziennika modlitw: %1.
+%2
+Modlitwa trwa dalej bez dziennika.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>Czy usunąć ten wpis z dziennika?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>nie udało się usunąć wpisu</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>Czy usunąć wszystkie wpisy z dziennika oraz intencje zachowane na następny raz?
+
+Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>nie udało się opróżnić dziennika</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Dziennik modlitw, %1 %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Eksportuj miesiąc</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>Nie udało się zapisać miesiąca w pliku „%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -647,6 +838,14 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>From an Installed &amp;Bible…</source>
         <translation>Z zainstalowanej &amp;Biblii…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intencje…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Dziennik modlitw…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -677,6 +876,10 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. Następne naciśnięcie kończy różaniec i zamyka Beadmere</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Intencja: %1</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1193,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <comment>a devotion's name, and where in it</comment>
         <translation>%1: kontynuować od miejsca „%2”?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>Nie udało się zapisać tego różańca w dzienniku modlitw (%1). Modlitwa trwa dalej.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1011,6 +1218,17 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>serwer mowy przyjmuje teksty, ale ich nie wypowiada; być może urządzenie dźwiękowe nie działa</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>nie zainstalowano Biblii o nazwie „%1”</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>moduł „%1” nie jest podzielony na wersety</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1316,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Modlitwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intencje…</translation>
     </message>
 </context>
 <context>

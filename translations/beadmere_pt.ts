@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>AboutBox</name>
@@ -513,6 +512,198 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
         <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Rosário, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
     </message>
+    <message>
+        <source>Prayer &amp;Journal</source>
+        <translation>Diário de or&amp;ação</translation>
+    </message>
+    <message>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Você pode rezar por alguém ou por alguma coisa. Abra o menu Arquivo e clique em Intenções… (Alt+A, I, ou Ctrl+I), ou clique no botão Intenções da primeira janela, e escreva por qual intenção o terço inteiro é rezado e, se quiser, uma intenção para cada dezena. Durante uma dezena, a intenção dela, ou a do terço inteiro, aparece abaixo da oração, e Ler em voz alta a lê quando a dezena começa. Da próxima vez, o Beadmere oferece as mesmas intenções. O diário de oração guarda cada terço que chega à primeira dezena: quando começou e terminou, os mistérios, o idioma, até onde você rezou e suas intenções. Arquivo e depois Diário de oração… (Alt+A, D) mostra um calendário com os dias em que você rezou em negrito; clique em um dia para ver as orações dele. Apagar entrada remove a entrada escolhida, e Apagar tudo remove todas depois de perguntar. Imprimir mês imprime o mês mostrado, e Exportar mês o salva como arquivo CSV para uma planilha. O diário é só seu: nada dele sai deste computador, e só você pode ler o arquivo dele, %1, e %2 ao lado dele, onde um terço espera até o diário ser aberto de novo. Para apagar o diário, clique em Apagar tudo, ou feche o Beadmere e apague esses arquivos.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsDialog</name>
+    <message>
+        <source>Intentions</source>
+        <translation>Intenções</translation>
+    </message>
+    <message>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <translation>Por qual intenção você reza? Uma dezena sem intenção própria é rezada pela intenção do terço inteiro. Deixe tudo em branco para rezar sem intenções.</translation>
+    </message>
+    <message>
+        <source>The &amp;whole prayer:</source>
+        <translation>O terço &amp;inteiro:</translation>
+    </message>
+    <message>
+        <source>&amp;First decade:</source>
+        <translation>&amp;Primeira dezena:</translation>
+    </message>
+    <message>
+        <source>&amp;Second decade:</source>
+        <translation>&amp;Segunda dezena:</translation>
+    </message>
+    <message>
+        <source>&amp;Third decade:</source>
+        <translation>&amp;Terceira dezena:</translation>
+    </message>
+    <message>
+        <source>F&amp;ourth decade:</source>
+        <translation>&amp;Quarta dezena:</translation>
+    </message>
+    <message>
+        <source>Fift&amp;h decade:</source>
+        <translation>Q&amp;uinta dezena:</translation>
+    </message>
+    <message>
+        <source>C&amp;lear All</source>
+        <translation>&amp;Limpar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the journal module could not be loaded (%1)</source>
+        <translation>não foi possível carregar o módulo do diário (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>Without mysteries</source>
+        <translation>Sem mistérios</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latim</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanhol</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglês</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>%n prayers</source>
+        <translation>%n orações</translation>
+    </message>
+    <message>
+        <source>%n of 75 prayers</source>
+        <translation>%n de 75 orações</translation>
+    </message>
+    <message>
+        <source>For the whole prayer: %1</source>
+        <translation>Pelo terço inteiro: %1</translation>
+    </message>
+    <message>
+        <source>Decade %1: %2</source>
+        <translation>Dezena %1: %2</translation>
+    </message>
+    <message>
+        <source>%n recitation in %1</source>
+        <translation>%n terço em %1</translation>
+    </message>
+    <message>
+        <source>%n recitations in %1</source>
+        <translation>%n terços em %1</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>&amp;Delete Entry</source>
+        <translation>&amp;Apagar entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Forget Everything…</source>
+        <translation>Apagar &amp;tudo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Month</source>
+        <translation>&amp;Imprimir mês</translation>
+    </message>
+    <message>
+        <source>&amp;Export Month…</source>
+        <translation>&amp;Exportar mês…</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diário de oração</translation>
+    </message>
+    <message>
+        <source>Recitations of the chosen day</source>
+        <translation>Terços do dia escolhido</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>No recitation recorded on this day.</source>
+        <translation>Nenhum terço registrado neste dia.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Não foi possível escrever um terço no diário de oração: %1. Ele fica guardado ao lado do diário, que o incorporará na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>The prayer journal cannot be used: %1.
+%2
+The prayers go on without it.</source>
+        <translation>Não é possível usar o diário de oração: %1.
+%2
+As orações continuam sem ele.</translation>
+    </message>
+    <message>
+        <source>Delete this entry from the journal?
+
+%1</source>
+        <translation>Deseja apagar esta entrada do diário?
+
+%1</translation>
+    </message>
+    <message>
+        <source>the entry could not be deleted</source>
+        <translation>não foi possível apagar a entrada</translation>
+    </message>
+    <message>
+        <source>Delete every entry of the journal, and the intentions kept for next time?
+
+This cannot be undone.</source>
+        <translation>Deseja apagar todas as entradas do diário, e as intenções guardadas para a próxima vez?
+
+Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>the journal could not be emptied</source>
+        <translation>não foi possível esvaziar o diário</translation>
+    </message>
+    <message>
+        <source>Prayer Journal, %1 %2</source>
+        <translation>Diário de oração, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Prayer Journal %1.csv</source>
+        <translation>Prayer Journal %1.csv</translation>
+    </message>
+    <message>
+        <source>Export Month</source>
+        <translation>Exportar mês</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The month could not be saved in "%1": %2.</source>
+        <translation>Não foi possível salvar o mês em “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -644,6 +835,14 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>From an Installed &amp;Bible…</source>
         <translation>De uma &amp;Bíblia instalada…</translation>
     </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenções…</translation>
+    </message>
+    <message>
+        <source>Prayer &amp;Journal…</source>
+        <translation>&amp;Diário de oração…</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -674,6 +873,10 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
     <message>
         <source>%1. The next press ends the rosary and closes Beadmere</source>
         <translation>%1. Ao apertar de novo, o terço termina e o Beadmere se fecha</translation>
+    </message>
+    <message>
+        <source>Praying for: %1</source>
+        <translation>Rezando por: %1</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1190,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <comment>a devotion's name, and where in it</comment>
         <translation>Deseja continuar %1 de onde parou (%2)?</translation>
     </message>
+    <message>
+        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
+        <translation>Não foi possível registrar este terço no seu diário de oração (%1). As orações continuam.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>
@@ -1008,6 +1215,17 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>o servidor de voz recebe os textos mas não os fala; talvez o dispositivo de som não esteja funcionando</translation>
+    </message>
+</context>
+<context>
+    <name>SwordBibleSource</name>
+    <message>
+        <source>no Bible named "%1" is installed</source>
+        <translation>nenhuma Bíblia chamada “%1” está instalada</translation>
+    </message>
+    <message>
+        <source>"%1" is not arranged by verses</source>
+        <translation>“%1” não está organizada por versículos</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1313,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>&amp;Pray:</source>
         <translation>&amp;Rezar:</translation>
+    </message>
+    <message>
+        <source>&amp;Intentions…</source>
+        <translation>&amp;Intenções…</translation>
     </message>
 </context>
 <context>

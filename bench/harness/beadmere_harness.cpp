@@ -5,10 +5,12 @@
 //   bench_beadmere session RESULT_FILE PDF_FILE
 //     chooser, Okay, Small and Expanded views, a whole recitation of 75
 //     presses, then All Prayers printed into PDF_FILE; ends by tearing
-//     everything down, so that a leak checker sees a clean exit.
+//     everything down, so that a leak checker sees a clean exit; then a
+//     journal of ten years of daily entries, and its window opened on it.
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "harness/benchapp.h"
+#include "mainwindow/journalwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
 #include "app/applicationsetup.h"
@@ -21,9 +23,12 @@
 #include "printing/printcommands.h"
 #include "printing/printersystem.h"
 #include "recitation/catalogue.h"
+#include "recitation/journal.h"
 #include "verses/versemodule.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -206,6 +211,65 @@ QJsonArray readAloudPresses(BenchApplication &app, PrinterSystem &printers)
     return presses;
 }
 
+// Ten years of a rosary every day, each with intentions, as the journal
+// keeps them; then the journal window opened on it, from a journal not yet
+// opened to its first paint, and a change of month.
+QJsonObject journalFigures(BenchApplication &app, PrinterSystem &printers)
+{
+    QJsonObject figures;
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+    const QDate today = QDate::currentDate();
+    {
+        Journal journal(path);
+        // Opened first, so that each entry goes into the journal itself.
+        journal.prepare();
+        JournalEntry entry;
+        entry.set = MysterySet::Glorious;
+        entry.presses = 75;
+        entry.finished = true;
+        entry.intentions.whole = QStringLiteral("For my family, and for all who asked for my prayers");
+        entry.intentions.decades = {QStringLiteral("For Anna, in hospital"), QStringLiteral("For peace"),
+                                    QStringLiteral("For my children and grandchildren"), QString(),
+                                    QStringLiteral("For the souls of the departed")};
+        const qint64 t0 = Bench::nowNs();
+        for (QDate day = today.addYears(-10); day <= today; day = day.addDays(1)) {
+            entry.started = QDateTime(day, QTime(7, 30));
+            entry.ended = entry.started.addSecs(21 * 60);
+            entry.set = MysterySet(1 + day.dayOfWeek() % 4);
+            entry.id = 0;
+            if (journal.record(entry) == 0 || !journal.problem().isEmpty())
+                return figures;
+        }
+        figures[QStringLiteral("fillMs")] = ms(Bench::nowNs() - t0);
+    }
+    qint64 bytes = 0;
+    for (const char *suffix : {"", "-wal", "-shm"})
+        bytes += QFileInfo(path + QLatin1String(suffix)).size();
+    figures[QStringLiteral("fileBytes")] = double(bytes);
+
+    Journal journal(path);
+    PrintCommands printing(printers);
+    const qint64 t0 = Bench::nowNs();
+    JournalWindow window(journal, printing);
+    window.show();
+    if (!waitUntil([&] { return app.paintsOf(&window) > 0; }))
+        return figures;
+    figures[QStringLiteral("openMs")] = ms(Bench::nowNs() - t0);
+    figures[QStringLiteral("monthEntries")] = double(window.monthEntries().size());
+    QJsonArray monthChanges;
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        const qint64 t1 = Bench::nowNs();
+        window.calendar()->showPreviousMonth();
+        window.repaint();
+        QCoreApplication::processEvents();
+        monthChanges.append(ms(Bench::nowNs() - t1));
+    }
+    figures[QStringLiteral("monthChangeMs")] = monthChanges;
+    return figures;
+}
+
 int session(BenchApplication &app, const QString &resultPath, const QString &pdfPath)
 {
     QJsonObject result;
@@ -278,6 +342,7 @@ int session(BenchApplication &app, const QString &resultPath, const QString &pdf
     result[QStringLiteral("printLongWordMs")] = printLongVerse(false);
     result[QStringLiteral("largestModule")] = readLargestModule(pdfPath + QStringLiteral(".bsm"));
     result[QStringLiteral("readAloudPressMs")] = readAloudPresses(app, printers);
+    result[QStringLiteral("journal")] = journalFigures(app, printers);
 
     return Bench::writeResult(resultPath, result) ? 0 : 1;
 }

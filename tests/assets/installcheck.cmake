@@ -25,16 +25,14 @@ foreach(path
         list(APPEND missing ${path})
     endif()
 endforeach()
-# The speech module, where the program looks for it: the library folder of
-# the prefix, whatever its name on this system.
-file(GLOB speech_module "${PREFIX}/lib*/beadmere/beadmere_speech.so" "${PREFIX}/lib/*/beadmere/beadmere_speech.so")
-if(NOT speech_module)
-    list(APPEND missing "lib/beadmere/beadmere_speech.so")
-endif()
-file(GLOB sword_module "${PREFIX}/lib*/beadmere/beadmere_sword.so" "${PREFIX}/lib/*/beadmere/beadmere_sword.so")
-if(NOT sword_module)
-    list(APPEND missing "lib/beadmere/beadmere_sword.so")
-endif()
+# The speech, SWORD and journal modules, where the program looks for them:
+# the library folder of the prefix, whatever its name on this system.
+foreach(module beadmere_speech beadmere_sword beadmere_journal)
+    file(GLOB found "${PREFIX}/lib*/beadmere/${module}.so" "${PREFIX}/lib/*/beadmere/${module}.so")
+    if(NOT found)
+        list(APPEND missing "lib/beadmere/${module}.so")
+    endif()
+endforeach()
 # The icon under the desktop id's name at each size of the theme, each PNG
 # as large as the folder it lies in says (its IHDR width and height).
 foreach(size 16 32 48 64 128 256)

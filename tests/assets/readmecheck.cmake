@@ -25,7 +25,7 @@ endif()
 
 # The tour names each topic of the help window as its button reads.
 foreach(topic "Interface" "Printing" "Preferences" "Prayer Language" "Luminous, Season" "Read Aloud" "Zoom"
-        "Back, Continue" "Verse Modules")
+        "Back, Continue" "Verse Modules" "Prayer Journal")
     if(NOT readme MATCHES "Help:[ \n][^.]*\\*${topic}\\*")
         list(APPEND faults "the tour does not point to Help's topic ${topic}")
     endif()

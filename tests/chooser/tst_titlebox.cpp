@@ -193,6 +193,7 @@ void TestTitleBox::controls_data()
     row(false, "Option6", "Frame2", twips(120, 600, 855, 375), "Lent");
     row(false, "Option7", "Frame2", twips(120, 960, 1575, 375), "Easter to Advent");
     row(false, "chkLuminous", "titlebox", twips(45, 4035, 3390, 375), "Include the &Luminous Mysteries");
+    row(false, "cmdIntentions", "titlebox", twips(3495, 4020, 975, 375), "&Intentions…");
     // Included, the days take one more row and everything below moves down by it.
     row(true, "Frame1", "titlebox", twips(30, 2160, 2415, 2190), "Please Choose Day");
     row(true, "Option3", "Frame1", twips(135, 240, 1815, 375), "Monday or Saturday");
@@ -202,6 +203,7 @@ void TestTitleBox::controls_data()
     row(true, "Option2", "Frame1", twips(135, 1680, 2055, 375), "Sunday");
     row(true, "Frame2", "titlebox", twips(2520, 2625, 1965, 1365), "Liturgical Season");
     row(true, "chkLuminous", "titlebox", twips(45, 4395, 3390, 375), "Include the &Luminous Mysteries");
+    row(true, "cmdIntentions", "titlebox", twips(3495, 4380, 975, 375), "&Intentions…");
 }
 
 void TestTitleBox::controls()
@@ -234,7 +236,7 @@ void TestTitleBox::tabOrder()
 {
     const QStringList expected = {"Command1", "Command2", "Frame1",  "Option1",     "Option2", "Option3",
                                   "Option4",  "Option8",  "Frame2",  "Option5",     "Option6", "Option7",
-                                  "chkLuminous", "cboDevotion", "Label1", "Label2", "Label3"};
+                                  "chkLuminous", "cmdIntentions", "cboDevotion", "Label1", "Label2", "Label3"};
     Chooser c(QDate(2024, 6, 3));
     QStringList chain;
     for (QWidget *w = c.box.nextInFocusChain(); w != &c.box; w = w->nextInFocusChain()) {

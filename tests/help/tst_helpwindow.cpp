@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
+#include "recitation/journal.h"
 #include "widgets/preferences.h"
 #include "modalwatch.h"
 #include "fakeprinters.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -78,7 +80,7 @@ void TestHelpWindow::window()
     QCOMPARE(m_help->objectName(), QStringLiteral("Help"));
     QCOMPARE(m_help->windowTitle(), QStringLiteral("Beadmere Help"));
     QVERIFY(m_help->isModal());
-    QCOMPARE(m_help->size(), QSize(330, 296));
+    QCOMPARE(m_help->size(), QSize(330, 328));
     QCOMPARE(shownText(), QStringLiteral("Click the button that answers your questions about the program."));
     QCOMPARE(QApplication::focusWidget(), button("Command1"));
     for (QPushButton *each : m_help->findChildren<QPushButton *>())
@@ -100,6 +102,7 @@ void TestHelpWindow::window()
         {"zoom", "&Zoom"},
         {"back", "&Back, Continue"},
         {"verses", "&Verse Modules"},
+        {"journal", "Prayer &Journal"},
     };
     // The three topics of old keep their places; the others are added below
     // them, above Print and Okay.
@@ -110,8 +113,10 @@ void TestHelpWindow::window()
     for (const char *name : {"language", "mysteries", "readAloud", "zoom", "back", "verses"})
         topics |= button(name)->geometry();
     QCOMPARE(topics, QRect(8, 200, 314, 57));
-    QCOMPARE(button("Command6")->geometry().top(), 264);
-    QCOMPARE(button("Command1")->geometry().bottom(), 288);
+    // The Prayer Journal in a row of its own.
+    QCOMPARE(button("journal")->geometry(), QRect(8, 264, 97, 25));
+    QCOMPARE(button("Command6")->geometry().top(), 296);
+    QCOMPARE(button("Command1")->geometry().bottom(), 320);
     for (const auto &expected : buttons) {
         QPushButton *found = button(expected.name);
         QVERIFY2(found, expected.name);
@@ -138,6 +143,7 @@ void TestHelpWindow::topics_data()
     QTest::newRow("Zoom") << "zoom" << HelpWindow::zoomText() << true;
     QTest::newRow("Back, Continue") << "back" << HelpWindow::backText() << true;
     QTest::newRow("Verse Modules") << "verses" << HelpWindow::versesText() << true;
+    QTest::newRow("Prayer Journal") << "journal" << HelpWindow::journalText() << true;
 }
 
 void TestHelpWindow::topics()
@@ -219,12 +225,12 @@ void TestHelpWindow::printsShownText()
 void TestHelpWindow::keyboard()
 {
     QStringList order;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{"Text1", "Command3", "Command4", "Command5", "language", "mysteries", "readAloud",
-                                 "zoom", "back", "verses", "Command6", "Command1"}));
+                                 "zoom", "back", "verses", "journal", "Command6", "Command1"}));
 
     QTest::keyClick(m_help.get(), Qt::Key_P, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), button("Command4"));
@@ -297,6 +303,10 @@ void TestHelpWindow::topicsNameTheRealMenus_data()
                                     << QStringList{"Alt+F", "Backspace", "Yes", "No", "Enter", "Escape"};
     QTest::newRow("Verse Modules") << HelpWindow::versesText() << QStringList{"mnuopen", "mnudscript", "mnuBible"}
                                    << QStringList{"Alt+M"};
+    QTest::newRow("Prayer Journal") << HelpWindow::journalText() << QStringList{"mnuIntentions", "mnuJournal"}
+                                    << QStringList{"Alt+F", "Ctrl+I", "Intentions button", "Delete Entry",
+                                                   "Forget Everything", "Print Month", "Export Month",
+                                                   QDir::toNativeSeparators(Journal::shared().path())};
     QTest::newRow("Luminous, Season") << HelpWindow::mysteriesText() << QStringList()
                                       << QStringList{"Alt+L", "Include the Luminous Mysteries", "ticked",
                                                      "not ticked", "Monday or Thursday", "Monday or Saturday",

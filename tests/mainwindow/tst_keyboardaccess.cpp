@@ -251,7 +251,7 @@ void TestKeyboardAccess::menusByKeyboard_data()
     QTest::addColumn<QString>("afterDown");
 
     // Disabled items are passed over, on opening and on the way down.
-    QTest::newRow("File") << "mnuFile" << Qt::Key_F << "mnucprayer" << "mnuaprayers";
+    QTest::newRow("File") << "mnuFile" << Qt::Key_F << "mnuIntentions" << "mnuJournal";
     QTest::newRow("Modules") << "mnumod" << Qt::Key_M << "mnuopen" << "mnuBible";
     QTest::newRow("Window") << "mnuWindow" << Qt::Key_W << "mnuSmall" << "mnuZoomIn";
     QTest::newRow("Options") << "mnuoptions" << Qt::Key_O << "mnulanguage" << "mnudec";

@@ -298,6 +298,8 @@ void TestMainWindow::menuBar_data()
     QTest::addColumn<QKeySequence>("shortcut");
 
     const QKeySequence none;
+    QTest::newRow("mnuIntentions") << "mnuIntentions" << "&Intentions…" << true << QKeySequence(QStringLiteral("Ctrl+I"));
+    QTest::newRow("mnuJournal") << "mnuJournal" << "Prayer &Journal…" << true << none;
     QTest::newRow("mnucprayer") << "mnucprayer" << "Print Current Prayer" << true << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("mnuaprayers") << "mnuaprayers" << "Print All Prayers" << true << none;
     QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << true << none;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void verseLanguageFromTheModule_data();
     void verseLanguageFromTheModule();
     void theMysteryBeforeItsDecade();
+    void theIntentionAtEachDecadesStart();
     void backReadsInTheVoiceOfWhatItShows_data();
     void backReadsInTheVoiceOfWhatItShows();
     void rememberedBetweenRuns();
@@ -311,6 +313,32 @@ void TestReadAloud::backReadsInTheVoiceOfWhatItShows()
              (QList<Utterance>{{prayer, QLocale::English}, {verse, QLocale::English}}));
     press();
     QCOMPARE(m_speaker->said.last().utterances, changed);
+}
+
+void TestReadAloud::theIntentionAtEachDecadesStart()
+{
+    openWindow();
+    Intentions intentions;
+    intentions.whole = QStringLiteral("For all in need");
+    intentions.decades[1] = QStringLiteral("For the sick");
+    m_window->setIntentions(intentions);
+    readAloudItem()->trigger();
+    for (int i = 0; i < 74; ++i)
+        press();
+    // Each decade's own, or the whole prayer's, once, after its mystery; no
+    // other press says any.
+    QMap<int, QStringList> said;
+    for (const RecordingSpeaker::Request &request : std::as_const(m_speaker->said)) {
+        for (qsizetype i = 0; i < request.utterances.size(); ++i) {
+            const QString &text = request.utterances[i].text;
+            if (text == intentions.whole || text == intentions.decades[1])
+                said[request.press] << QString::number(i) + QLatin1Char(' ') + text;
+        }
+    }
+    const QMap<int, QStringList> expected{{8, {"1 For all in need"}},  {21, {"1 For the sick"}},
+                                          {34, {"1 For all in need"}}, {47, {"1 For all in need"}},
+                                          {60, {"1 For all in need"}}};
+    QCOMPARE(said, expected);
 }
 
 void TestReadAloud::rememberedBetweenRuns()

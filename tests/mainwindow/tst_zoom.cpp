@@ -297,10 +297,10 @@ void TestZoom::rememberedForTheOtherWindows()
     QCOMPARE(about.size(), scaledBy(QRect(0, 0, 231, 206), 125).size());
     PrintCommands printing(m_printers);
     HelpWindow help(printing);
-    QCOMPARE(help.size(), scaledBy(twips(0, 0, 4950, 4440), 125).size());
+    QCOMPARE(help.size(), scaledBy(twips(0, 0, 4950, 4920), 125).size());
     QCOMPARE(QFontInfo(help.findChild<QWidget *>(QStringLiteral("Label1"))->font()).pixelSize(), 30);
     QCOMPARE(help.findChild<QWidget *>(QStringLiteral("Command1"))->geometry(),
-             scaledBy(twips(1320, 3960, 3495, 375), 125));
+             scaledBy(twips(1320, 4440, 3495, 375), 125));
 }
 
 void TestZoom::smallViewKeepsItsHeight()

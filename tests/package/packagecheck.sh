@@ -76,7 +76,10 @@ done
 for package in $(shlibdeps -e"$(ls "$unpacked"/usr/lib/*/beadmere/beadmere_sword.so)"); do
     case "$depends, $recommends" in *"$package "* | *"$package,"* | *"$package") ;; *) fail "neither Depends nor Recommends names $package, which the SWORD module links" ;; esac
 done
-for package in libqt6svg6 fonts-freefont-ttf fonts-liberation libcups2; do
+for package in $(shlibdeps -e"$(ls "$unpacked"/usr/lib/*/beadmere/beadmere_journal.so)"); do
+    case "$depends" in *"$package "* | *"$package,"* | *"$package") ;; *) fail "Depends lacks $package, which the journal module links" ;; esac
+done
+for package in libqt6svg6 libqt6sql6-sqlite fonts-freefont-ttf fonts-liberation libcups2; do
     case "$depends" in *"$package"*) ;; *) fail "Depends lacks $package" ;; esac
 done
 for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
@@ -92,7 +95,7 @@ for package in cups-daemon poppler-utils xvfb at-spi2-core python3-pyatspi deskt
     [[ " ${BEADMERE_PACKAGES[*]} " == *" $package "* ]] && fail "./run installs $package, which only the tests need"
     [[ " ${BEADMERE_TEST_PACKAGES[*]} " == *" $package "* ]] || fail "./test does not install $package"
 done
-for package in fonts-freefont-ttf fonts-liberation qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+for package in libqt6sql6-sqlite fonts-freefont-ttf fonts-liberation qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
     [[ " ${BEADMERE_PACKAGES[*]} " == *" $package "* ]] || fail "./run does not install $package, which running uses"
 done
 

@@ -48,6 +48,8 @@ class TestPlaceFile : public QObject
 private Q_SLOTS:
     void savedPlaceReadsBack();
     void goodFileReads();
+    void journalEntryIsOptional_data();
+    void journalEntryIsOptional();
     void badFilesAreNoPlace_data();
     void badFilesAreNoPlace();
     void devotions_data();
@@ -73,6 +75,7 @@ void TestPlaceFile::savedPlaceReadsBack()
     place.expandedView = false;
     place.zoomPercent = 200;
     place.savedAt = kSaved;
+    place.journalEntry = 3650;
     QVERIFY(file.save(place));
     QCOMPARE(file.load(), place);
 
@@ -100,6 +103,34 @@ void TestPlaceFile::goodFileReads()
     QCOMPARE(place->expandedView, false);
     QCOMPARE(place->zoomPercent, 150);
     QCOMPARE(place->savedAt, kSaved);
+}
+
+void TestPlaceFile::journalEntryIsOptional_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<qint64>("entry");
+
+    // A doubtful number loses the journal's entry, never the place.
+    QTest::newRow("none, as before the journal") << QJsonValue(QJsonValue::Undefined) << qint64(0);
+    QTest::newRow("an entry") << QJsonValue(12) << qint64(12);
+    QTest::newRow("negative") << QJsonValue(-12) << qint64(0);
+    QTest::newRow("a fraction") << QJsonValue(2.5) << qint64(0);
+    QTest::newRow("as text") << QJsonValue(QStringLiteral("12")) << qint64(0);
+}
+
+void TestPlaceFile::journalEntryIsOptional()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(qint64, entry);
+    const QString path = m_dir.filePath(QStringLiteral("journal.json"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(placeJson(QStringLiteral("journal"), value));
+    out.close();
+    const std::optional<SavedPlace> place = PlaceFile(path).load();
+    QVERIFY(place);
+    QCOMPARE(place->presses, 25);
+    QCOMPARE(place->journalEntry, entry);
 }
 
 void TestPlaceFile::badFilesAreNoPlace_data()

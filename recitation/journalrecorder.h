@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "devotion.h"
+#include "journalentry.h"
+#include "place.h"
+
+#include <QDateTime>
+
+class Journal;
+
+// Keeps one recitation's entry in the journal: records it at the press that
+// reaches the first decade, again as each decade begins, and finished at the
+// last press. Between those it is not written; a crash loses at most how far
+// the decade in hand went, never a finished recitation.
+class JournalRecorder
+{
+public:
+    explicit JournalRecorder(Journal &journal);
+
+    // Goes on with an entry kept before, as a saved place is taken up again.
+    void resume(qint64 entryId, const QDateTime &now);
+    qint64 entryId() const { return m_entry.id; }
+    const Intentions &intentions() const { return m_entry.intentions; }
+    // Kept in the entry, if there is one, at once.
+    void setIntentions(const Intentions &intentions);
+
+    // After each press and each step back, with the devotion being prayed.
+    void placeMoved(const Place &place, const QDateTime &now, Devotion devotion = Devotion::Rosary);
+    // The press after the last prayer.
+    void finished(const QDateTime &now);
+    // The recitation was left unfinished: how far it went is kept.
+    void left(const QDateTime &now);
+
+private:
+    void write();
+
+    Journal &m_journal;
+    JournalEntry m_entry;
+    int m_decadeWritten = 0;
+    int m_lastPress = 74;
+};
