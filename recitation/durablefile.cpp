@@ -165,12 +165,16 @@ void removeLeftovers(const QString &path)
     const QDir folder = target.absoluteDir();
     const QString prefix = target.fileName() + QLatin1Char('.');
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
-    const QFileInfoList candidates =
-        folder.entryInfoList({prefix + QString(kTemporarySuffix, QLatin1Char('?'))}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &candidate : candidates) {
+    // Matched by hand: a name filter would be a wildcard pattern, and compiling
+    // it brings the regular expression engine into every start.
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &candidate : entries) {
+        const QString name = candidate.fileName();
+        if (name.size() != prefix.size() + kTemporarySuffix || !name.startsWith(prefix))
+            continue;
         // Only this program's own names: the file's name, a dot and six
         // letters or digits.
-        const QString suffix = candidate.fileName().mid(prefix.size());
+        const QStringView suffix = QStringView(name).mid(prefix.size());
         const bool ours = std::all_of(suffix.cbegin(), suffix.cend(),
                                       [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
         if (ours && !candidate.isSymLink() && candidate.lastModified().toUTC() < before)
