@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <vector>
 #include <unistd.h>
@@ -100,6 +101,23 @@ bool runChild(const QString &program, const QString &mode, const QStringList &ar
         return false;
     }
     return true;
+}
+
+// Drops the programs' files from the page cache. A program just linked sits
+// there as the linker wrote it, and the kernel may then map far more of it
+// around each page read than it does for a program read from the disk, as an
+// installed one is; the figures would measure the build, not the program.
+void forgetCachedFiles(const QDir &bin)
+{
+    for (const QFileInfo &file : bin.entryInfoList(QDir::Files)) {
+        const int fd = ::open(QFile::encodeName(file.filePath()).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Written pages must reach the disk before they can be dropped.
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
 }
 
 QJsonObject readJson(const QString &path)
@@ -212,7 +230,9 @@ int main(int argc, char *argv[])
     QString firstWindow[2];
     const QString programs[2] = {bare, beadmere};
 
-    // One unmeasured run of each first, so both start with warm file caches.
+    forgetCachedFiles(bin);
+    // One unmeasured run of each first, so both start with warm file caches,
+    // read back as an installed program's are.
     for (int p = 0; p < 2; ++p)
         runChild(programs[p], QStringLiteral("start"), {scratch}, 120);
     for (int i = 0; i < runs; ++i) {
