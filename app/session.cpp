@@ -133,7 +133,7 @@ void Session::askToResume(const SavedPlace &place)
     const QString where = describePlace(Sequencer::placeAfter(place.choice(), place.presses));
     const QString text = place.devotion == Devotion::Rosary
         ? tr("Continue the %1 at %2?").arg(Catalogue::mysterySet(place.set)->frameCaption(), where)
-        : tr("Continue %1 at %2?", "a devotion's name, and where in it").arg(Devotions::title(place.devotion), where);
+        : Devotions::continueQuestion(place.devotion).arg(where);
     auto *question = new ResumeQuestion(QMessageBox::Question, QStringLiteral("Beadmere"), text,
                                  QMessageBox::Yes | QMessageBox::No);
     m_question = question;

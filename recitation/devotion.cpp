@@ -269,6 +269,20 @@ QString title(Devotion devotion)
     return QCoreApplication::translate("Devotions", "The Rosary");
 }
 
+QString continueQuestion(Devotion devotion)
+{
+    // Whole sentences, so that each language can put the name where it belongs.
+    switch (devotion) {
+    case Devotion::Rosary:
+        break;
+    case Devotion::AllMysteries:
+        return QCoreApplication::translate("Devotions", "Continue All the Mysteries at %1?", "where in them");
+    case Devotion::Chaplet:
+        return QCoreApplication::translate("Devotions", "Continue the Divine Mercy Chaplet at %1?", "where in it");
+    }
+    return QString();
+}
+
 const QList<Devotion> &all()
 {
     static const QList<Devotion> devotions = {Devotion::Rosary, Devotion::AllMysteries, Devotion::Chaplet};

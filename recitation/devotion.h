@@ -79,6 +79,9 @@ QString tag(Devotion devotion);
 std::optional<Devotion> fromTag(const QString &tag);
 // The devotion's name, translated.
 QString title(Devotion devotion);
+// The question that offers to go on with a saved devotion, %1 being where; empty for the rosary,
+// whose question names its set.
+QString continueQuestion(Devotion devotion);
 // In the chooser's order.
 const QList<Devotion> &all();
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutBox</name>
@@ -120,7 +121,7 @@
         <translation>der Bibelleser lieferte mehr, als eine Bibel je brauchen könnte</translation>
     </message>
     <message>
-        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <source>the reader of Bibles stopped unexpectedly; the Bible&apos;s files may be damaged</source>
         <translation>der Bibelleser wurde unerwartet beendet; vielleicht sind die Dateien der Bibel beschädigt</translation>
     </message>
     <message>
@@ -128,7 +129,7 @@
         <translation>der Bibelleser ist gescheitert</translation>
     </message>
     <message>
-        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <source>looking for Bibles did not end; a file among SWORD&apos;s modules may never end (a named pipe or a device) or be far too large</source>
         <translation>die Suche nach Bibeln endete nicht; vielleicht endet eine Datei unter den SWORD-Modulen nie (eine benannte Pipe oder ein Gerät) oder ist viel zu groß</translation>
     </message>
     <message>
@@ -262,7 +263,7 @@
         <translation>Ave Maria</translation>
     </message>
     <message>
-        <source>Apostles' Creed</source>
+        <source>Apostles&apos; Creed</source>
         <translation>Glaubensbekenntnis</translation>
     </message>
     <message>
@@ -377,6 +378,16 @@
     <message>
         <source>The Rosary</source>
         <translation>Der Rosenkranz</translation>
+    </message>
+    <message>
+        <source>Continue All the Mysteries at %1?</source>
+        <comment>where in them</comment>
+        <translation>Alle Geheimnisse bei %1 weiterbeten?</translation>
+    </message>
+    <message>
+        <source>Continue the Divine Mercy Chaplet at %1?</source>
+        <comment>where in it</comment>
+        <translation>Den Barmherzigkeitsrosenkranz bei %1 weiterbeten?</translation>
     </message>
 </context>
 <context>
@@ -503,7 +514,7 @@
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
-Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
         <translation>Zu jedem Druck kommt ein Bibelvers, gelesen aus einem Versmodul: einer einfachen Textdatei, deren Name auf bsm endet. Beadmere bringt die World English Bible und, auf Spanisch, die Reina-Valera 1909 mit. Um aus einem anderen Modul zu lesen, öffnen Sie das Menü „Module“ und klicken Sie auf „Öffnen“, oder drücken Sie Alt+M und dann die Eingabetaste, und geben Sie den Pfad der Datei ein. Die Verse gehen an derselben Stelle des Rosenkranzes weiter. „Module“ und dann „Standard“ (Alt+M, die Pfeiltaste nach unten und die Eingabetaste) kehrt zu dem Modul zurück, das Beadmere mitbringt. Eine Datei, die sich nicht öffnen lässt, wird in einer Meldung genannt, und die Verse kommen weiter aus dem bisherigen Modul.
 
 Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Sie auf „Aus installierter Bibel…“ (Alt+M, dann B). Das Fenster listet jede für SWORD installierte Bibel mit Name, Beschreibung und Sprache auf (SWORD ist die Bibliothek, die sich die Bibelprogramme des Desktops teilen); tippen Sie in das Suchfeld, um eine zu finden. Wählen Sie eine Bibel und klicken Sie auf „Erstellen und öffnen“: Beadmere erstellt daraus ein Versmodul, mit einem Balken, der den Fortschritt zeigt („Abbrechen“ beendet den Vorgang), und nimmt die Verse dann an derselben Stelle aus dieser Bibel. Wo der Bibel ein Vers fehlt, steht die Bibelstelle allein, und das Fenster nennt die Anzahl. Die so erstellten Bibeln stehen mit ihrem Namen unten im Menü „Module“, jede mit einem Klick wählbar. Ist keine Bibel installiert, sagt das Fenster, wie Sie eine bekommen: unter Debian oder Ubuntu als Paket, etwa sword-text-kjv, oder über die Modulverwaltung eines Bibelprogramms wie Xiphos oder BibleTime.</translation>
@@ -517,7 +528,7 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <translation>&amp;Gebetstagebuch</translation>
     </message>
     <message>
-        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Sie können für einen Menschen oder in einem Anliegen beten. Öffnen Sie das Menü „Datei“ und klicken Sie auf „Anliegen…“ (Alt+D, A oder Strg+I), oder klicken Sie im ersten Fenster auf die Schaltfläche „Anliegen…“, und schreiben Sie, wofür der ganze Rosenkranz gebetet wird, und wenn Sie möchten, ein Anliegen für jedes Gesätz. Während eines Gesätzes steht sein eigenes Anliegen oder das des ganzen Rosenkranzes unter dem Gebet, und „Vorlesen“ spricht es, wenn das Gesätz beginnt. Beadmere bietet Ihnen beim nächsten Mal dieselben Anliegen wieder an. Das Gebetstagebuch bewahrt jeden Rosenkranz auf, der bis zum ersten Gesätz kommt: wann er begann und endete, die Geheimnisse, die Sprache, wie weit Sie gebetet haben, und Ihre Anliegen. „Datei“ und dann „Gebetstagebuch…“ (Alt+D, G) zeigt einen Kalender, in dem die Tage, an denen Sie gebetet haben, fett sind; klicken Sie auf einen Tag, um seine Gebete zu sehen. „Eintrag löschen“ entfernt den gewählten Eintrag, und „Alles löschen“ entfernt nach einer Rückfrage alle. „Monat drucken“ druckt den angezeigten Monat, und „Monat exportieren“ speichert ihn als CSV-Datei für eine Tabellenkalkulation. Das Tagebuch gehört nur Ihnen: Nichts davon verlässt diesen Computer, und nur Sie können seine Datei lesen, %1, und %2 daneben, in der ein Rosenkranz wartet, bis das Tagebuch das nächste Mal geöffnet wird. Um das Tagebuch zu löschen, klicken Sie auf „Alles löschen“, oder schließen Sie Beadmere und löschen Sie diese Dateien.</translation>
     </message>
 </context>
@@ -528,7 +539,7 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <translation>Anliegen</translation>
     </message>
     <message>
-        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer&apos;s. Leave them all empty to pray without.</source>
         <translation>Wofür möchten Sie beten? Ein Gesätz ohne eigenes Anliegen wird im Anliegen des ganzen Rosenkranzes gebetet. Lassen Sie alle Felder leer, um ohne Anliegen zu beten.</translation>
     </message>
     <message>
@@ -701,7 +712,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>The month could not be saved in "%1": %2.</source>
+        <source>The month could not be saved in &quot;%1&quot;: %2.</source>
         <translation>Der Monat konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
@@ -851,7 +862,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
@@ -859,7 +870,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <translation>Die Gebete werden ohne Verse angezeigt.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
@@ -898,7 +909,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
         <translation>Es werden weiterhin keine Verse angezeigt.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Das Versmodul „%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
@@ -938,7 +949,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
         <translation>%1 %2 von %3</translation>
     </message>
 </context>
@@ -1186,11 +1197,6 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden (%1). Sie gelten, bis Beadmere geschlossen wird.</translation>
     </message>
     <message>
-        <source>Continue %1 at %2?</source>
-        <comment>a devotion's name, and where in it</comment>
-        <translation>%1: bei %2 weiterbeten?</translation>
-    </message>
-    <message>
         <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
         <translation>Dieser Rosenkranz konnte nicht in Ihr Gebetstagebuch eingetragen werden (%1). Die Gebete gehen weiter.</translation>
     </message>
@@ -1220,11 +1226,11 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
 <context>
     <name>SwordBibleSource</name>
     <message>
-        <source>no Bible named "%1" is installed</source>
+        <source>no Bible named &quot;%1&quot; is installed</source>
         <translation>es ist keine Bibel namens „%1“ installiert</translation>
     </message>
     <message>
-        <source>"%1" is not arranged by verses</source>
+        <source>&quot;%1&quot; is not arranged by verses</source>
         <translation>„%1“ ist nicht in Verse gegliedert</translation>
     </message>
 </context>
@@ -1287,7 +1293,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>&amp;Lichtreiche Geheimnisse einbeziehen</translation>
     </message>
     <message>
-        <source>Today's Mysteries:</source>
+        <source>Today&apos;s Mysteries:</source>
         <translation>Heutige Geheimnisse:</translation>
     </message>
     <message>
@@ -1295,11 +1301,11 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>Kirchenjahr wählen</translation>
     </message>
     <message>
-        <source>Today's season</source>
+        <source>Today&apos;s season</source>
         <translation>Heutige Zeit im Kirchenjahr</translation>
     </message>
     <message>
-        <source>Today's season, worked out from the date</source>
+        <source>Today&apos;s season, worked out from the date</source>
         <translation>Heutige Zeit im Kirchenjahr, aus dem Datum ermittelt</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AboutBox</name>
@@ -120,7 +121,7 @@
         <translation>el lector de Biblias devolvió más datos de los que cualquier Biblia podría necesitar</translation>
     </message>
     <message>
-        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <source>the reader of Bibles stopped unexpectedly; the Bible&apos;s files may be damaged</source>
         <translation>el lector de Biblias se detuvo de forma inesperada; puede que los archivos de la Biblia estén dañados</translation>
     </message>
     <message>
@@ -128,7 +129,7 @@
         <translation>el lector de Biblias falló</translation>
     </message>
     <message>
-        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <source>looking for Bibles did not end; a file among SWORD&apos;s modules may never end (a named pipe or a device) or be far too large</source>
         <translation>la búsqueda de Biblias no terminó; puede que un archivo de los módulos de SWORD no termine nunca (una tubería con nombre o un dispositivo) o sea demasiado grande</translation>
     </message>
     <message>
@@ -262,7 +263,7 @@
         <translation>Avemaría</translation>
     </message>
     <message>
-        <source>Apostles' Creed</source>
+        <source>Apostles&apos; Creed</source>
         <translation>Credo</translation>
     </message>
     <message>
@@ -377,6 +378,16 @@
     <message>
         <source>The Rosary</source>
         <translation>El Rosario</translation>
+    </message>
+    <message>
+        <source>Continue All the Mysteries at %1?</source>
+        <comment>where in them</comment>
+        <translation>¿Desea continuar todos los misterios donde lo dejó (%1)?</translation>
+    </message>
+    <message>
+        <source>Continue the Divine Mercy Chaplet at %1?</source>
+        <comment>where in it</comment>
+        <translation>¿Desea continuar la Coronilla de la Divina Misericordia donde lo dejó (%1)?</translation>
     </message>
 </context>
 <context>
@@ -503,7 +514,7 @@
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
-Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
         <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje indica su nombre, y los versículos continúan desde el módulo en uso.
 
 Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia instalada… (Alt+M y luego B). La ventana muestra todas las Biblias instaladas para SWORD, la biblioteca que comparten los programas de Biblia del escritorio, con su nombre, su descripción y su idioma; escriba en el campo de búsqueda para encontrar una. Elija una Biblia y haga clic en Crear y abrir: Beadmere crea con ella un módulo de versículos, con una barra que muestra cuánto ha avanzado (Cancelar lo detiene), y continúa con sus versículos desde el mismo punto. Donde a la Biblia le falta un versículo, su referencia aparece sola, y la ventana indica cuántos faltan. Las Biblias convertidas así aparecen por su nombre al pie del menú Módulos, a un clic cada una. Si no hay ninguna Biblia instalada, la ventana explica cómo conseguir una: en Debian o Ubuntu como paquete, por ejemplo sword-text-kjv, o con el instalador de módulos de un programa de Biblia como Xiphos o BibleTime.</translation>
@@ -517,7 +528,7 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <translation>Diario de &amp;oración</translation>
     </message>
     <message>
-        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Puede rezar por alguien o por algo. Abra el menú Archivo y haga clic en Intenciones… (Alt+A, I, o Ctrl+I), o haga clic en el botón Intenciones de la primera ventana, y escriba por qué intención reza todo el rosario y, si lo desea, una intención para cada decena. Durante una decena, su propia intención, o la de todo el rosario, aparece debajo de la oración, y Leer en voz alta la lee al comenzar la decena. Beadmere le ofrece las mismas intenciones la próxima vez. El diario de oración guarda cada rosario que llega a su primera decena: cuándo empezó y terminó, los misterios, el idioma, hasta dónde rezó y sus intenciones. Archivo y luego Diario de oración… (Alt+A, D) muestra un calendario con los días en que rezó en negrita; haga clic en un día para ver sus oraciones. Borrar entrada elimina la entrada elegida, y Borrar todo las elimina todas después de preguntar. Imprimir mes imprime el mes que se muestra, y Exportar mes lo guarda como archivo CSV para una hoja de cálculo. El diario es solo suyo: nada de él sale de este ordenador, y solo usted puede leer su archivo, %1, y %2 a su lado, donde un rosario espera hasta que el diario se abra de nuevo. Para eliminar el diario, haga clic en Borrar todo, o cierre Beadmere y elimine esos archivos.</translation>
     </message>
 </context>
@@ -528,7 +539,7 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <translation>Intenciones</translation>
     </message>
     <message>
-        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer&apos;s. Leave them all empty to pray without.</source>
         <translation>¿Por qué intención reza? Una decena sin intención propia se reza por la de todo el rosario. Déjelas todas vacías para rezar sin intenciones.</translation>
     </message>
     <message>
@@ -701,7 +712,7 @@ Esto no se puede deshacer.</translation>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The month could not be saved in "%1": %2.</source>
+        <source>The month could not be saved in &quot;%1&quot;: %2.</source>
         <translation>No se pudo guardar el mes en «%1»: %2.</translation>
     </message>
 </context>
@@ -851,7 +862,7 @@ Esto no se puede deshacer.</translation>
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>No se pudo abrir el módulo de versículos «%1»: %2.</translation>
     </message>
     <message>
@@ -859,7 +870,7 @@ Esto no se puede deshacer.</translation>
         <translation>Las oraciones se mostrarán sin versículos.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
         <translation>No se pudo leer el módulo de versículos «%1»: %2.</translation>
     </message>
     <message>
@@ -898,7 +909,7 @@ Esto no se puede deshacer.</translation>
         <translation>Los versículos siguen desactivados.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>No se pudo abrir el módulo de versículos «%1»: %2.</translation>
     </message>
 </context>
@@ -938,7 +949,7 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
         <translation>%1 %2 de %3</translation>
     </message>
 </context>
@@ -1186,11 +1197,6 @@ Open another Beadmere without keeping your place in it?</source>
         <translation>No se pudieron guardar sus opciones (%1). Se mantienen hasta que se cierre Beadmere.</translation>
     </message>
     <message>
-        <source>Continue %1 at %2?</source>
-        <comment>a devotion's name, and where in it</comment>
-        <translation>¿Desea continuar %1 donde lo dejó (%2)?</translation>
-    </message>
-    <message>
         <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
         <translation>No se pudo anotar este rosario en su diario de oración (%1). Las oraciones continúan.</translation>
     </message>
@@ -1220,11 +1226,11 @@ Open another Beadmere without keeping your place in it?</source>
 <context>
     <name>SwordBibleSource</name>
     <message>
-        <source>no Bible named "%1" is installed</source>
+        <source>no Bible named &quot;%1&quot; is installed</source>
         <translation>no hay instalada ninguna Biblia llamada «%1»</translation>
     </message>
     <message>
-        <source>"%1" is not arranged by verses</source>
+        <source>&quot;%1&quot; is not arranged by verses</source>
         <translation>«%1» no está organizada por versículos</translation>
     </message>
 </context>
@@ -1287,7 +1293,7 @@ Open another Beadmere without keeping your place in it?</source>
         <translation>Incluir los Misterios &amp;Luminosos</translation>
     </message>
     <message>
-        <source>Today's Mysteries:</source>
+        <source>Today&apos;s Mysteries:</source>
         <translation>Misterios de hoy:</translation>
     </message>
     <message>
@@ -1295,11 +1301,11 @@ Open another Beadmere without keeping your place in it?</source>
         <translation>Elija el tiempo</translation>
     </message>
     <message>
-        <source>Today's season</source>
+        <source>Today&apos;s season</source>
         <translation>Tiempo litúrgico de hoy</translation>
     </message>
     <message>
-        <source>Today's season, worked out from the date</source>
+        <source>Today&apos;s season, worked out from the date</source>
         <translation>Tiempo litúrgico de hoy, calculado a partir de la fecha</translation>
     </message>
     <message>

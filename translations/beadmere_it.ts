@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AboutBox</name>
@@ -71,7 +72,7 @@
     </message>
     <message>
         <source>No SWORD Bible is installed. On Debian or Ubuntu, install one as a package, such as sword-text-kjv (King James Version) or sword-text-web (World English Bible): sudo apt install sword-text-kjv. Hundreds more, in about a hundred languages, come with the module installer of a Bible program such as Xiphos or BibleTime.</source>
-        <translation>Non è installata alcuna Bibbia SWORD. Su Debian o Ubuntu, ne installi una come pacchetto, per esempio sword-text-kjv (King James Version) o sword-text-web (World English Bible): sudo apt install sword-text-kjv. Centinaia di altre, in circa cento lingue, si ottengono con l'installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
+        <translation>Non è installata alcuna Bibbia SWORD. Su Debian o Ubuntu, ne installi una come pacchetto, per esempio sword-text-kjv (King James Version) o sword-text-web (World English Bible): sudo apt install sword-text-kjv. Centinaia di altre, in circa cento lingue, si ottengono con l&apos;installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
     </message>
     <message>
         <source>The verse module could not be made: the folder %1 could not be made.</source>
@@ -120,7 +121,7 @@
         <translation>il lettore di Bibbie ha restituito più testo di quanto possa contenerne una Bibbia</translation>
     </message>
     <message>
-        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <source>the reader of Bibles stopped unexpectedly; the Bible&apos;s files may be damaged</source>
         <translation>il lettore di Bibbie si è fermato inaspettatamente; i file della Bibbia potrebbero essere danneggiati</translation>
     </message>
     <message>
@@ -128,7 +129,7 @@
         <translation>il lettore di Bibbie ha avuto un errore</translation>
     </message>
     <message>
-        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <source>looking for Bibles did not end; a file among SWORD&apos;s modules may never end (a named pipe or a device) or be far too large</source>
         <translation>la ricerca delle Bibbie non è terminata; un file tra i moduli SWORD potrebbe non finire mai (una pipe con nome o un dispositivo) o essere troppo grande</translation>
     </message>
     <message>
@@ -155,7 +156,7 @@
     </message>
     <message>
         <source>The Annunciation</source>
-        <translation>L'Annunciazione</translation>
+        <translation>L&apos;Annunciazione</translation>
     </message>
     <message>
         <source>The Visitation</source>
@@ -183,7 +184,7 @@
     </message>
     <message>
         <source>The Agony in the Garden</source>
-        <translation>L'Agonia nell'Orto degli Ulivi</translation>
+        <translation>L&apos;Agonia nell&apos;Orto degli Ulivi</translation>
     </message>
     <message>
         <source>The Scourging at the Pillar</source>
@@ -215,7 +216,7 @@
     </message>
     <message>
         <source>The Ascension</source>
-        <translation>L'Ascensione</translation>
+        <translation>L&apos;Ascensione</translation>
     </message>
     <message>
         <source>The Descent of the Holy Spirit</source>
@@ -223,11 +224,11 @@
     </message>
     <message>
         <source>The Assumption of Mary</source>
-        <translation>L'Assunzione di Maria</translation>
+        <translation>L&apos;Assunzione di Maria</translation>
     </message>
     <message>
         <source>The Coronation of Mary</source>
-        <translation>L'Incoronazione di Maria</translation>
+        <translation>L&apos;Incoronazione di Maria</translation>
     </message>
     <message>
         <source>Luminous Mysteries</source>
@@ -247,7 +248,7 @@
     </message>
     <message>
         <source>The Proclamation of the Kingdom</source>
-        <translation>L'Annuncio del Regno</translation>
+        <translation>L&apos;Annuncio del Regno</translation>
     </message>
     <message>
         <source>The Transfiguration</source>
@@ -255,14 +256,14 @@
     </message>
     <message>
         <source>The Institution of the Eucharist</source>
-        <translation>L'Istituzione dell'Eucaristia</translation>
+        <translation>L&apos;Istituzione dell&apos;Eucaristia</translation>
     </message>
     <message>
         <source>Hail Mary</source>
         <translation>Ave Maria</translation>
     </message>
     <message>
-        <source>Apostles' Creed</source>
+        <source>Apostles&apos; Creed</source>
         <translation>Simbolo degli Apostoli</translation>
     </message>
     <message>
@@ -306,7 +307,7 @@
     </message>
     <message>
         <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Crea un modulo di versetti dalla Bibbia SWORD installata NOME, lo scrive nel file indicato dopo l'opzione e termina.</translation>
+        <translation>Crea un modulo di versetti dalla Bibbia SWORD installata NOME, lo scrive nel file indicato dopo l&apos;opzione e termina.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -378,6 +379,16 @@
         <source>The Rosary</source>
         <translation>Il Rosario</translation>
     </message>
+    <message>
+        <source>Continue All the Mysteries at %1?</source>
+        <comment>where in them</comment>
+        <translation>Continuare tutti i misteri da questo punto: %1?</translation>
+    </message>
+    <message>
+        <source>Continue the Divine Mercy Chaplet at %1?</source>
+        <comment>where in it</comment>
+        <translation>Continuare la Coroncina della Divina Misericordia da questo punto: %1?</translation>
+    </message>
 </context>
 <context>
     <name>DurableFile</name>
@@ -446,7 +457,7 @@
     </message>
     <message>
         <source>Interface Help</source>
-        <translation>Guida all'interfaccia</translation>
+        <translation>Guida all&apos;interfaccia</translation>
     </message>
     <message>
         <source>Printing Help</source>
@@ -462,31 +473,31 @@
     </message>
     <message>
         <source>Beadmere keeps its window as simple as it can while still showing a great deal at once. When the program starts, pick the day of the week and, on a Sunday, the season of the church year, then press Okay. From then on the Amen button is the only real command: each press leads you one step further, through every prayer of the rosary in turn. The two small icons at the top right switch between the slim window and the full window that shows every display. In the full window the box at the top names the set of mysteries and the mystery you are praying, the prayer itself stands below it, and below that the picture of the mystery sits beside a verse of scripture. The decade tracker shows where you are in the whole rosary, the current-prayer label names the prayer you are saying, and the bead tracker along the bottom of the window shows how far through the present decade you have come, bead by bead.</source>
-        <translation>Beadmere mantiene la sua finestra il più semplice possibile, pur mostrando molte cose insieme. All'avvio del programma, scelga il giorno della settimana e, la domenica, il tempo dell'anno liturgico, poi prema OK. Da quel momento il pulsante Amen è l'unico vero comando: ogni pressione La porta un passo avanti, attraverso tutte le preghiere del rosario, una dopo l'altra. Le due piccole icone in alto a destra permettono di passare dalla finestra ridotta a quella completa, che mostra tutti i riquadri. Nella finestra completa il riquadro in alto indica la serie di misteri e il mistero che sta pregando, sotto c'è la preghiera stessa, e più in basso l'immagine del mistero è accanto a un versetto della Scrittura. L'indicatore delle decine mostra a che punto è dell'intero rosario, l'etichetta «Preghiera» indica la preghiera che sta recitando, e l'indicatore dei grani in fondo alla finestra mostra, grano per grano, a che punto è della decina in corso.</translation>
+        <translation>Beadmere mantiene la sua finestra il più semplice possibile, pur mostrando molte cose insieme. All&apos;avvio del programma, scelga il giorno della settimana e, la domenica, il tempo dell&apos;anno liturgico, poi prema OK. Da quel momento il pulsante Amen è l&apos;unico vero comando: ogni pressione La porta un passo avanti, attraverso tutte le preghiere del rosario, una dopo l&apos;altra. Le due piccole icone in alto a destra permettono di passare dalla finestra ridotta a quella completa, che mostra tutti i riquadri. Nella finestra completa il riquadro in alto indica la serie di misteri e il mistero che sta pregando, sotto c&apos;è la preghiera stessa, e più in basso l&apos;immagine del mistero è accanto a un versetto della Scrittura. L&apos;indicatore delle decine mostra a che punto è dell&apos;intero rosario, l&apos;etichetta «Preghiera» indica la preghiera che sta recitando, e l&apos;indicatore dei grani in fondo alla finestra mostra, grano per grano, a che punto è della decina in corso.</translation>
     </message>
     <message>
         <source>You have included the Luminous Mysteries in the first window, so the days follow the custom of the four sets: the Joyful Mysteries on Monday and Saturday, the Sorrowful on Tuesday and Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday the season the date falls in is shown in bold; the choice stays yours.</source>
-        <translation>Ha incluso i misteri luminosi nella prima finestra, perciò i giorni seguono l'uso delle quattro serie: i misteri gaudiosi il lunedì e il sabato, i dolorosi il martedì e il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica il tempo liturgico in cui cade la data è mostrato in grassetto; la scelta resta Sua.</translation>
+        <translation>Ha incluso i misteri luminosi nella prima finestra, perciò i giorni seguono l&apos;uso delle quattro serie: i misteri gaudiosi il lunedì e il sabato, i dolorosi il martedì e il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica il tempo liturgico in cui cade la data è mostrato in grassetto; la scelta resta Sua.</translation>
     </message>
     <message>
         <source>Printing is a new feature of Beadmere. The File menu offers three items that you can print. Current Prayer prints the prayer now on show in all three languages, English, Latin and Spanish, one after the other. Current Verse prints the scripture verse now on show, in the single language of the verses you are reading. All Prayers prints every prayer of the rosary in the language you are praying in now. Each item goes straight to your default printer, without a print dialog, so a printer is needed for these commands; when none is set up, Beadmere offers to save the page as a PDF file.</source>
-        <translation>La stampa è una novità di Beadmere. Il menu File offre tre voci da stampare. «Stampa preghiera corrente» stampa la preghiera ora visualizzata in tutte e tre le lingue, inglese, latino e spagnolo, una dopo l'altra. «Stampa versetto corrente» stampa il versetto della Scrittura ora visualizzato, nell'unica lingua dei versetti che sta leggendo. «Stampa tutte le preghiere» stampa tutte le preghiere del rosario nella lingua in cui sta pregando ora. Ogni voce va direttamente alla stampante predefinita, senza finestra di stampa, quindi per questi comandi serve una stampante; se non ne è configurata nessuna, Beadmere propone di salvare la pagina come file PDF.</translation>
+        <translation>La stampa è una novità di Beadmere. Il menu File offre tre voci da stampare. «Stampa preghiera corrente» stampa la preghiera ora visualizzata in tutte e tre le lingue, inglese, latino e spagnolo, una dopo l&apos;altra. «Stampa versetto corrente» stampa il versetto della Scrittura ora visualizzato, nell&apos;unica lingua dei versetti che sta leggendo. «Stampa tutte le preghiere» stampa tutte le preghiere del rosario nella lingua in cui sta pregando ora. Ogni voce va direttamente alla stampante predefinita, senza finestra di stampa, quindi per questi comandi serve una stampante; se non ne è configurata nessuna, Beadmere propone di salvare la pagina come file PDF.</translation>
     </message>
     <message>
         <source>The most important new preference is the language of the prayers: English, Latin or Spanish. Your choice takes effect the next time you press the Amen button, so the prayer now on show stays as it is until then. A further option decides whether the decade tracker is visible at all. Some people find the tracker a great help, while others find that it distracts them from their prayer, so you may hide it, or show it again, whenever you like, at any point of the rosary.</source>
-        <translation>La nuova preferenza più importante è la lingua delle preghiere: inglese, latino o spagnolo. La scelta ha effetto la prossima volta che preme il pulsante Amen, quindi la preghiera ora visualizzata resta com'è fino ad allora. Un'altra opzione stabilisce se l'indicatore delle decine è visibile o no. Alcune persone trovano l'indicatore di grande aiuto, altre trovano che le distragga dalla preghiera: può quindi nasconderlo, o mostrarlo di nuovo, quando vuole, in qualsiasi momento del rosario.</translation>
+        <translation>La nuova preferenza più importante è la lingua delle preghiere: inglese, latino o spagnolo. La scelta ha effetto la prossima volta che preme il pulsante Amen, quindi la preghiera ora visualizzata resta com&apos;è fino ad allora. Un&apos;altra opzione stabilisce se l&apos;indicatore delle decine è visibile o no. Alcune persone trovano l&apos;indicatore di grande aiuto, altre trovano che le distragga dalla preghiera: può quindi nasconderlo, o mostrarlo di nuovo, quando vuole, in qualsiasi momento del rosario.</translation>
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>Le preghiere possono essere mostrate in inglese, latino o spagnolo. Con il mouse, apra il menu Opzioni, punti su Lingua delle preghiere e faccia clic sulla lingua desiderata. Con la tastiera, prema Alt+O, poi L per Lingua delle preghiere, poi I per Inglese, L per Latino o S per Spagnolo. La lingua in uso è in grigio nel menu. La preghiera ora visualizzata resta com'è; la pressione successiva del pulsante Amen mostra la preghiera seguente nella nuova lingua, e anche la Lettura ad alta voce la pronuncia in quella lingua. Beadmere ricorda la Sua scelta per un rosario non terminato.</translation>
+        <translation>Le preghiere possono essere mostrate in inglese, latino o spagnolo. Con il mouse, apra il menu Opzioni, punti su Lingua delle preghiere e faccia clic sulla lingua desiderata. Con la tastiera, prema Alt+O, poi L per Lingua delle preghiere, poi I per Inglese, L per Latino o S per Spagnolo. La lingua in uso è in grigio nel menu. La preghiera ora visualizzata resta com&apos;è; la pressione successiva del pulsante Amen mostra la preghiera seguente nella nuova lingua, e anche la Lettura ad alta voce la pronuncia in quella lingua. Beadmere ricorda la Sua scelta per un rosario non terminato.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation>All'avvio di Beadmere, la prima finestra chiede quali misteri pregare e seleziona quelli del giorno. Sotto i giorni c'è la casella «Includi i misteri luminosi»: faccia clic su di essa, o prema Alt+L, per selezionarla o deselezionarla. Beadmere la ricorda da un avvio all'altro. Finché non è selezionata, la finestra propone tre serie, come ha sempre fatto: i misteri gaudiosi il lunedì o il giovedì, i dolorosi il martedì o il venerdì e i gloriosi il mercoledì o il sabato. Quando è selezionata, i giorni seguono l'uso delle quattro serie: i misteri gaudiosi il lunedì o il sabato, i dolorosi il martedì o il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica, scelga il tempo dell'anno liturgico: «Avvento-Quaresima» (dall'Avvento alla Quaresima) porta i misteri gaudiosi, «Quaresima» i dolorosi e «Pasqua-Avvento» (da Pasqua all'Avvento) i gloriosi. Beadmere ricava il tempo liturgico dalla data e lo mostra in grassetto, ma la scelta resta Sua. Faccia clic su un giorno o su un tempo, oppure ci arrivi con il tasto Tab e i tasti freccia, poi prema OK o Alt+K.</translation>
+        <translation>All&apos;avvio di Beadmere, la prima finestra chiede quali misteri pregare e seleziona quelli del giorno. Sotto i giorni c&apos;è la casella «Includi i misteri luminosi»: faccia clic su di essa, o prema Alt+L, per selezionarla o deselezionarla. Beadmere la ricorda da un avvio all&apos;altro. Finché non è selezionata, la finestra propone tre serie, come ha sempre fatto: i misteri gaudiosi il lunedì o il giovedì, i dolorosi il martedì o il venerdì e i gloriosi il mercoledì o il sabato. Quando è selezionata, i giorni seguono l&apos;uso delle quattro serie: i misteri gaudiosi il lunedì o il sabato, i dolorosi il martedì o il venerdì, i gloriosi il mercoledì e i luminosi il giovedì. La domenica, scelga il tempo dell&apos;anno liturgico: «Avvento-Quaresima» (dall&apos;Avvento alla Quaresima) porta i misteri gaudiosi, «Quaresima» i dolorosi e «Pasqua-Avvento» (da Pasqua all&apos;Avvento) i gloriosi. Beadmere ricava il tempo liturgico dalla data e lo mostra in grassetto, ma la scelta resta Sua. Faccia clic su un giorno o su un tempo, oppure ci arrivi con il tasto Tab e i tasti freccia, poi prema OK o Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
-        <translation>La Lettura ad alta voce pronuncia ogni preghiera dopo che ha premuto il pulsante Amen, nella lingua in cui è mostrata, e poi il versetto, nella lingua del modulo di versetti. Con il mouse, apra il menu Opzioni e faccia clic su Lettura ad alta voce; con la tastiera, prema Alt+O e poi A. Faccia lo stesso per fermarla. La modalità Mani libere, subito sotto (Alt+O e poi M), richiede la Lettura ad alta voce: circa un secondo dopo la lettura di una preghiera e del suo versetto, la preghiera successiva arriva da sola, per tutto il rosario, e la modalità si ferma all'ultima preghiera. Qualsiasi pressione, tasto, clic o menu la mette in pausa finché non la sceglie di nuovo. Se il computer non dispone della sintesi vocale, entrambe le voci sono in grigio; tenga il puntatore su di esse per vederne il motivo. Velocità di lettura, sotto di esse (Alt+O, poi V), offre Più lento, Normale o Più veloce. Beadmere ricorda se la Lettura ad alta voce è attiva, e la velocità.</translation>
+        <translation>La Lettura ad alta voce pronuncia ogni preghiera dopo che ha premuto il pulsante Amen, nella lingua in cui è mostrata, e poi il versetto, nella lingua del modulo di versetti. Con il mouse, apra il menu Opzioni e faccia clic su Lettura ad alta voce; con la tastiera, prema Alt+O e poi A. Faccia lo stesso per fermarla. La modalità Mani libere, subito sotto (Alt+O e poi M), richiede la Lettura ad alta voce: circa un secondo dopo la lettura di una preghiera e del suo versetto, la preghiera successiva arriva da sola, per tutto il rosario, e la modalità si ferma all&apos;ultima preghiera. Qualsiasi pressione, tasto, clic o menu la mette in pausa finché non la sceglie di nuovo. Se il computer non dispone della sintesi vocale, entrambe le voci sono in grigio; tenga il puntatore su di esse per vederne il motivo. Velocità di lettura, sotto di esse (Alt+O, poi V), offre Più lento, Normale o Più veloce. Beadmere ricorda se la Lettura ad alta voce è attiva, e la velocità.</translation>
     </message>
     <message>
         <source>Zoom makes the whole window larger, with its text, its buttons and its pictures, for eyes that find the letters small. Open the Window menu and click Zoom In, Zoom Out or Actual Size, or use the keys: Ctrl and + (or Ctrl and =) zooms in, Ctrl and - zooms out, and Ctrl and 0 goes back to the usual size. From the keyboard the menu opens with Alt+W, and then I, O or A chooses. Each step adds a quarter, up to twice the usual size. Beadmere remembers the zoom, so the first window, this help and the About box open at it too.</source>
@@ -494,19 +505,19 @@
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation>Se ha premuto il pulsante Amen una volta di troppo, torni indietro di una preghiera: apra il menu File e faccia clic su Preghiera precedente, oppure prema il tasto Backspace (dai menu: Alt+F e poi P). La finestra mostra la preghiera precedente esattamente com'era, con la sua immagine, il suo versetto ed entrambi gli indicatori, e può tornare indietro di una preghiera alla volta fino all'inizio. Beadmere conserva la Sua posizione dopo ogni pressione. Se lo chiude prima della fine del rosario, al successivo avvio entro un giorno chiede se riprendere dal punto in cui aveva interrotto. Faccia clic su Sì, o prema Invio, per proseguire con la stessa lingua, la stessa vista e gli stessi versetti; faccia clic su No, o prema Esc, per ricominciare dalla prima finestra. Chiudere la domanda con il pulsante di chiusura termina Beadmere e conserva la Sua posizione per la volta successiva. Beadmere non si apre due volte: avviarlo di nuovo porta la sua finestra in primo piano.</translation>
+        <translation>Se ha premuto il pulsante Amen una volta di troppo, torni indietro di una preghiera: apra il menu File e faccia clic su Preghiera precedente, oppure prema il tasto Backspace (dai menu: Alt+F e poi P). La finestra mostra la preghiera precedente esattamente com&apos;era, con la sua immagine, il suo versetto ed entrambi gli indicatori, e può tornare indietro di una preghiera alla volta fino all&apos;inizio. Beadmere conserva la Sua posizione dopo ogni pressione. Se lo chiude prima della fine del rosario, al successivo avvio entro un giorno chiede se riprendere dal punto in cui aveva interrotto. Faccia clic su Sì, o prema Invio, per proseguire con la stessa lingua, la stessa vista e gli stessi versetti; faccia clic su No, o prema Esc, per ricominciare dalla prima finestra. Chiudere la domanda con il pulsante di chiusura termina Beadmere e conserva la Sua posizione per la volta successiva. Beadmere non si apre due volte: avviarlo di nuovo porta la sua finestra in primo piano.</translation>
     </message>
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
-        <translation>I menu, le finestre e la Guida possono essere in inglese, spagnolo, portoghese, francese, italiano, tedesco o polacco. Apra il menu Opzioni e scelga Lingua dell'interfaccia: Come il sistema, la prima voce, usa la lingua del computer; oppure faccia clic su una lingua, ciascuna scritta con il proprio nome. Le finestre cambiano subito e Beadmere ricorda la scelta.</translation>
+        <translation>I menu, le finestre e la Guida possono essere in inglese, spagnolo, portoghese, francese, italiano, tedesco o polacco. Apra il menu Opzioni e scelga Lingua dell&apos;interfaccia: Come il sistema, la prima voce, usa la lingua del computer; oppure faccia clic su una lingua, ciascuna scritta con il proprio nome. Le finestre cambiano subito e Beadmere ricorda la scelta.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
-Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
         <translation>Un versetto della Scrittura accompagna ogni pressione, letto da un modulo di versetti: un semplice file di testo il cui nome termina in bsm. Beadmere include la World English Bible e, in spagnolo, la Reina-Valera 1909. Per leggere da un altro modulo, apra il menu Moduli e faccia clic su Apri, oppure prema Alt+M e poi Invio, e digiti il percorso del file. I versetti proseguono dallo stesso punto del rosario. Moduli e poi Predefinito (Alt+M, il tasto Freccia giù e Invio) torna al modulo incluso in Beadmere. Un file che non si può aprire viene indicato in un messaggio, e i versetti proseguono dal modulo in uso.
 
-Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia installata… (Alt+M, poi B). La finestra elenca tutte le Bibbie installate per SWORD, la libreria condivisa dai programmi biblici del computer, con nome, descrizione e lingua; digiti nel campo di ricerca per trovarne una. Scelga una Bibbia e faccia clic su Crea e apri: Beadmere ne crea un modulo di versetti, con una barra che mostra l'avanzamento (Annulla lo interrompe), e prosegue con i suoi versetti dallo stesso punto. Dove alla Bibbia manca un versetto, resta solo il suo riferimento, e la finestra dice quanti versetti mancano. Le Bibbie preparate in questo modo compaiono per nome in fondo al menu Moduli, a un clic di distanza. Se non è installata alcuna Bibbia, la finestra spiega come ottenerne una: su Debian o Ubuntu come pacchetto, per esempio sword-text-kjv, oppure con l'installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
+Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia installata… (Alt+M, poi B). La finestra elenca tutte le Bibbie installate per SWORD, la libreria condivisa dai programmi biblici del computer, con nome, descrizione e lingua; digiti nel campo di ricerca per trovarne una. Scelga una Bibbia e faccia clic su Crea e apri: Beadmere ne crea un modulo di versetti, con una barra che mostra l&apos;avanzamento (Annulla lo interrompe), e prosegue con i suoi versetti dallo stesso punto. Dove alla Bibbia manca un versetto, resta solo il suo riferimento, e la finestra dice quanti versetti mancano. Le Bibbie preparate in questo modo compaiono per nome in fondo al menu Moduli, a un clic di distanza. Se non è installata alcuna Bibbia, la finestra spiega come ottenerne una: su Debian o Ubuntu come pacchetto, per esempio sword-text-kjv, oppure con l&apos;installatore di moduli di un programma biblico come Xiphos o BibleTime.</translation>
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
@@ -517,8 +528,8 @@ Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia 
         <translation>&amp;Diario preghiere</translation>
     </message>
     <message>
-        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
-        <translation>Può pregare per qualcuno o per qualcosa. Apra il menu File e faccia clic su Intenzioni… (Alt+F, I, oppure Ctrl+I), oppure faccia clic sul pulsante Intenzioni della prima finestra, e scriva l'intenzione di tutto il rosario e, se vuole, un'intenzione per ogni decina. Durante una decina la sua intenzione, o quella di tutto il rosario, compare sotto la preghiera, e la Lettura ad alta voce la pronuncia all'inizio della decina. Beadmere propone di nuovo le stesse intenzioni la volta successiva. Il diario di preghiera conserva ogni rosario che arriva alla prima decina: quando è iniziato e finito, i misteri, la lingua, fin dove ha pregato e le Sue intenzioni. File e poi Diario di preghiera… (Alt+F, D) mostra un calendario con i giorni in cui ha pregato in grassetto; faccia clic su un giorno per vederne le preghiere. Elimina voce elimina quella scelta, e Dimentica tutto le elimina tutte dopo aver chiesto conferma. Stampa mese stampa il mese mostrato, ed Esporta mese lo salva come file CSV per un foglio di calcolo. Il diario è solo Suo: nulla di esso lascia questo computer, e solo Lei può leggerne il file, %1, e %2 accanto a esso, dove un rosario attende la prossima apertura del diario. Per eliminare il diario, faccia clic su Dimentica tutto, oppure chiuda Beadmere ed elimini quei file.</translation>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <translation>Può pregare per qualcuno o per qualcosa. Apra il menu File e faccia clic su Intenzioni… (Alt+F, I, oppure Ctrl+I), oppure faccia clic sul pulsante Intenzioni della prima finestra, e scriva l&apos;intenzione di tutto il rosario e, se vuole, un&apos;intenzione per ogni decina. Durante una decina la sua intenzione, o quella di tutto il rosario, compare sotto la preghiera, e la Lettura ad alta voce la pronuncia all&apos;inizio della decina. Beadmere propone di nuovo le stesse intenzioni la volta successiva. Il diario di preghiera conserva ogni rosario che arriva alla prima decina: quando è iniziato e finito, i misteri, la lingua, fin dove ha pregato e le Sue intenzioni. File e poi Diario di preghiera… (Alt+F, D) mostra un calendario con i giorni in cui ha pregato in grassetto; faccia clic su un giorno per vederne le preghiere. Elimina voce elimina quella scelta, e Dimentica tutto le elimina tutte dopo aver chiesto conferma. Stampa mese stampa il mese mostrato, ed Esporta mese lo salva come file CSV per un foglio di calcolo. Il diario è solo Suo: nulla di esso lascia questo computer, e solo Lei può leggerne il file, %1, e %2 accanto a esso, dove un rosario attende la prossima apertura del diario. Per eliminare il diario, faccia clic su Dimentica tutto, oppure chiuda Beadmere ed elimini quei file.</translation>
     </message>
 </context>
 <context>
@@ -528,8 +539,8 @@ Versetti da un'altra Bibbia: apra il menu Moduli e faccia clic su Da una Bibbia 
         <translation>Intenzioni</translation>
     </message>
     <message>
-        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
-        <translation>Per quale intenzione prega? Una decina senza un'intenzione propria riprende quella di tutto il rosario. Lasci tutto vuoto per pregare senza intenzioni.</translation>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer&apos;s. Leave them all empty to pray without.</source>
+        <translation>Per quale intenzione prega? Una decina senza un&apos;intenzione propria riprende quella di tutto il rosario. Lasci tutto vuoto per pregare senza intenzioni.</translation>
     </message>
     <message>
         <source>The &amp;whole prayer:</source>
@@ -678,7 +689,7 @@ Le preghiere proseguono senza il diario.</translation>
 This cannot be undone.</source>
         <translation>Eliminare tutte le voci del diario e le intenzioni conservate per la prossima volta?
 
-L'operazione non si può annullare.</translation>
+L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>the journal could not be emptied</source>
@@ -701,7 +712,7 @@ L'operazione non si può annullare.</translation>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The month could not be saved in "%1": %2.</source>
+        <source>The month could not be saved in &quot;%1&quot;: %2.</source>
         <translation>Non è stato possibile salvare il mese in «%1»: %2.</translation>
     </message>
 </context>
@@ -825,7 +836,7 @@ L'operazione non si può annullare.</translation>
     </message>
     <message>
         <source>&amp;Interface Language</source>
-        <translation>Lingua dell'&amp;interfaccia</translation>
+        <translation>Lingua dell&apos;&amp;interfaccia</translation>
     </message>
     <message>
         <source>Follow the System</source>
@@ -851,7 +862,7 @@ L'operazione non si può annullare.</translation>
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Non è stato possibile aprire il modulo di versetti «%1»: %2.</translation>
     </message>
     <message>
@@ -859,7 +870,7 @@ L'operazione non si può annullare.</translation>
         <translation>Le preghiere saranno mostrate senza versetti.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
         <translation>Non è stato possibile leggere il modulo di versetti «%1»: %2.</translation>
     </message>
     <message>
@@ -898,7 +909,7 @@ L'operazione non si può annullare.</translation>
         <translation>I versetti restano disattivati.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Non è stato possibile aprire il modulo di versetti «%1»: %2.</translation>
     </message>
 </context>
@@ -938,7 +949,7 @@ L'operazione non si può annullare.</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
         <translation>%1 %2 di %3</translation>
     </message>
 </context>
@@ -973,7 +984,7 @@ L'operazione non si può annullare.</translation>
     </message>
     <message>
         <source>There is no current verse</source>
-        <translation>Non c'è nessun versetto visualizzato</translation>
+        <translation>Non c&apos;è nessun versetto visualizzato</translation>
     </message>
     <message>
         <source>Bible Verse</source>
@@ -1011,7 +1022,7 @@ L'operazione non si può annullare.</translation>
         <source>There is no default printer, so Beadmere cannot print this.
 
 Would you like to save it as a PDF file instead?</source>
-        <translation>Non c'è una stampante predefinita, quindi Beadmere non può stampare questo documento.
+        <translation>Non c&apos;è una stampante predefinita, quindi Beadmere non può stampare questo documento.
 
 Vuole invece salvarlo come file PDF?</translation>
     </message>
@@ -1097,7 +1108,7 @@ Vuole invece salvarlo come file PDF?</translation>
     </message>
     <message>
         <source>A picture of Mary</source>
-        <translation>Un'immagine di Maria</translation>
+        <translation>Un&apos;immagine di Maria</translation>
     </message>
     <message>
         <source>Expanded view</source>
@@ -1186,11 +1197,6 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <translation>Non è stato possibile salvare le Sue scelte (%1). Restano valide finché Beadmere non viene chiuso.</translation>
     </message>
     <message>
-        <source>Continue %1 at %2?</source>
-        <comment>a devotion's name, and where in it</comment>
-        <translation>Continuare %1 da questo punto: %2?</translation>
-    </message>
-    <message>
         <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
         <translation>Non è stato possibile registrare questo rosario nel Suo diario di preghiera (%1). Le preghiere proseguono.</translation>
     </message>
@@ -1220,11 +1226,11 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
 <context>
     <name>SwordBibleSource</name>
     <message>
-        <source>no Bible named "%1" is installed</source>
+        <source>no Bible named &quot;%1&quot; is installed</source>
         <translation>non è installata alcuna Bibbia di nome «%1»</translation>
     </message>
     <message>
-        <source>"%1" is not arranged by verses</source>
+        <source>&quot;%1&quot; is not arranged by verses</source>
         <translation>«%1» non è suddivisa in versetti</translation>
     </message>
 </context>
@@ -1287,7 +1293,7 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <translation>Includi i misteri &amp;luminosi</translation>
     </message>
     <message>
-        <source>Today's Mysteries:</source>
+        <source>Today&apos;s Mysteries:</source>
         <translation>Misteri di oggi:</translation>
     </message>
     <message>
@@ -1295,11 +1301,11 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <translation>Scelga il tempo</translation>
     </message>
     <message>
-        <source>Today's season</source>
+        <source>Today&apos;s season</source>
         <translation>Tempo liturgico di oggi</translation>
     </message>
     <message>
-        <source>Today's season, worked out from the date</source>
+        <source>Today&apos;s season, worked out from the date</source>
         <translation>Tempo liturgico di oggi, ricavato dalla data</translation>
     </message>
     <message>
@@ -1376,7 +1382,7 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     </message>
     <message>
         <source>nothing to read</source>
-        <translation>non c'è nulla da leggere</translation>
+        <translation>non c&apos;è nulla da leggere</translation>
     </message>
     <message>
         <source>it could not be read</source>

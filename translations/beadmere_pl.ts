@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>AboutBox</name>
@@ -121,7 +122,7 @@
         <translation>czytnik Biblii przekazał więcej danych, niż mogłaby zawierać jakakolwiek Biblia</translation>
     </message>
     <message>
-        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <source>the reader of Bibles stopped unexpectedly; the Bible&apos;s files may be damaged</source>
         <translation>czytnik Biblii nieoczekiwanie przerwał pracę; pliki Biblii mogą być uszkodzone</translation>
     </message>
     <message>
@@ -129,7 +130,7 @@
         <translation>wystąpił błąd czytnika Biblii</translation>
     </message>
     <message>
-        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <source>looking for Bibles did not end; a file among SWORD&apos;s modules may never end (a named pipe or a device) or be far too large</source>
         <translation>wyszukiwanie Biblii nie zakończyło się; któryś plik wśród modułów SWORD może nie mieć końca (nazwany potok lub urządzenie) albo być o wiele za duży</translation>
     </message>
     <message>
@@ -263,7 +264,7 @@
         <translation>Zdrowaś Maryjo</translation>
     </message>
     <message>
-        <source>Apostles' Creed</source>
+        <source>Apostles&apos; Creed</source>
         <translation>Wierzę w Boga</translation>
     </message>
     <message>
@@ -380,6 +381,16 @@
     <message>
         <source>The Rosary</source>
         <translation>Różaniec</translation>
+    </message>
+    <message>
+        <source>Continue All the Mysteries at %1?</source>
+        <comment>where in them</comment>
+        <translation>Wszystkie tajemnice: kontynuować od miejsca „%1”?</translation>
+    </message>
+    <message>
+        <source>Continue the Divine Mercy Chaplet at %1?</source>
+        <comment>where in it</comment>
+        <translation>Koronka do Miłosierdzia Bożego: kontynuować od miejsca „%1”?</translation>
     </message>
 </context>
 <context>
@@ -506,7 +517,7 @@
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
-Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
         <translation>Każdemu naciśnięciu towarzyszy werset Pisma Świętego, odczytany z modułu wersetów: zwykłego pliku tekstowego, którego nazwa kończy się na bsm. Beadmere zawiera World English Bible oraz, po hiszpańsku, Reina-Valera 1909. Aby czytać z innego modułu, otwórz menu „Moduły” i kliknij „Otwórz” albo naciśnij Alt+M, a potem Enter, i wpisz ścieżkę do pliku. Wersety są dalej czytane od tego samego miejsca różańca. „Moduły”, a potem „Domyślny” (Alt+M, strzałka w dół i Enter) przywraca moduł dołączony do Beadmere. Plik, którego nie można otworzyć, zostaje wymieniony w komunikacie, a wersety są dalej czytane z używanego modułu.
 
 Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej Biblii…” (Alt+M, potem B). Okno pokazuje wszystkie Biblie zainstalowane dla SWORD – biblioteki, z której wspólnie korzystają programy biblijne na komputerze – z nazwą, opisem i językiem; aby znaleźć Biblię, wpisz tekst w polu wyszukiwania. Wybierz Biblię i kliknij „Utwórz i otwórz”: Beadmere utworzy z niej moduł wersetów, a pasek pokaże postęp („Anuluj” przerywa tworzenie), po czym wersety będą dalej czytane z tej Biblii od tego samego miejsca. Gdy w Biblii brakuje wersetu, zostaje sam odnośnik, a okno podaje, ilu wersetów brakuje. Biblie utworzone w ten sposób są wymienione z nazwy u dołu menu „Moduły” i każdą można wybrać jednym kliknięciem. Gdy nie jest zainstalowana żadna Biblia, okno wyjaśnia, jak ją zdobyć: w systemie Debian lub Ubuntu jako pakiet, np. sword-text-kjv, albo przez instalator modułów programu biblijnego, takiego jak Xiphos czy BibleTime.</translation>
@@ -520,7 +531,7 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <translation>D&amp;ziennik modlitw</translation>
     </message>
     <message>
-        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Można modlić się za kogoś lub w jakiejś sprawie. Otwórz menu „Plik” i kliknij „Intencje…” (Alt+P, I lub Ctrl+I) albo kliknij przycisk „Intencje…” w pierwszym oknie i wpisz intencję całego różańca oraz, w razie potrzeby, intencję każdego dziesiątka. Podczas dziesiątka pod modlitwą widać jego własną intencję albo intencję całego różańca, a „Czytanie na głos” odczytuje ją na początku dziesiątka. Następnym razem Beadmere proponuje te same intencje. Dziennik modlitw zapisuje każdy różaniec, który dojdzie do pierwszego dziesiątka: kiedy się zaczął i skończył, tajemnice, język, ile modlitw odmówiono oraz intencje. „Plik”, a potem „Dziennik modlitw…” (Alt+P, D) pokazuje kalendarz, w którym dni modlitwy są pogrubione; kliknij dzień, aby zobaczyć jego modlitwy. „Usuń wpis” usuwa wybrany wpis, a „Usuń wszystko” po potwierdzeniu usuwa wszystkie. „Drukuj miesiąc” drukuje wyświetlany miesiąc, a „Eksportuj miesiąc” zapisuje go jako plik CSV do arkusza kalkulacyjnego. Dziennik jest prywatny: nic z niego nie opuszcza tego komputera, a jego plik, %1, oraz %2 obok niego, w którym różaniec czeka na następne otwarcie dziennika, może odczytać tylko bieżący użytkownik. Aby usunąć dziennik, kliknij „Usuń wszystko” albo zamknij Beadmere i usuń te pliki.</translation>
     </message>
 </context>
@@ -531,7 +542,7 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <translation>Intencje</translation>
     </message>
     <message>
-        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer&apos;s. Leave them all empty to pray without.</source>
         <translation>W jakiej intencji się modlić? Dziesiątek bez własnej intencji jest odmawiany w intencji całego różańca. Aby modlić się bez intencji, zostaw wszystkie pola puste.</translation>
     </message>
     <message>
@@ -704,7 +715,7 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The month could not be saved in "%1": %2.</source>
+        <source>The month could not be saved in &quot;%1&quot;: %2.</source>
         <translation>Nie udało się zapisać miesiąca w pliku „%1”: %2.</translation>
     </message>
 </context>
@@ -854,7 +865,7 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
@@ -862,7 +873,7 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Modlitwy będą wyświetlane bez wersetów.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
         <translation>Nie udało się odczytać modułu wersetów „%1”: %2.</translation>
     </message>
     <message>
@@ -901,7 +912,7 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wersety pozostają wyłączone.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Nie udało się otworzyć modułu wersetów „%1”: %2.</translation>
     </message>
 </context>
@@ -941,7 +952,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
         <translation>%1 %2 z %3</translation>
     </message>
 </context>
@@ -1189,11 +1200,6 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>Nie udało się zapisać ustawień (%1). Obowiązują do zamknięcia Beadmere.</translation>
     </message>
     <message>
-        <source>Continue %1 at %2?</source>
-        <comment>a devotion's name, and where in it</comment>
-        <translation>%1: kontynuować od miejsca „%2”?</translation>
-    </message>
-    <message>
         <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
         <translation>Nie udało się zapisać tego różańca w dzienniku modlitw (%1). Modlitwa trwa dalej.</translation>
     </message>
@@ -1223,11 +1229,11 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
 <context>
     <name>SwordBibleSource</name>
     <message>
-        <source>no Bible named "%1" is installed</source>
+        <source>no Bible named &quot;%1&quot; is installed</source>
         <translation>nie zainstalowano Biblii o nazwie „%1”</translation>
     </message>
     <message>
-        <source>"%1" is not arranged by verses</source>
+        <source>&quot;%1&quot; is not arranged by verses</source>
         <translation>moduł „%1” nie jest podzielony na wersety</translation>
     </message>
 </context>
@@ -1290,7 +1296,7 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>&amp;Uwzględnij tajemnice światła</translation>
     </message>
     <message>
-        <source>Today's Mysteries:</source>
+        <source>Today&apos;s Mysteries:</source>
         <translation>Dzisiejsze tajemnice:</translation>
     </message>
     <message>
@@ -1298,11 +1304,11 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>Wybierz okres</translation>
     </message>
     <message>
-        <source>Today's season</source>
+        <source>Today&apos;s season</source>
         <translation>Dzisiejszy okres liturgiczny</translation>
     </message>
     <message>
-        <source>Today's season, worked out from the date</source>
+        <source>Today&apos;s season, worked out from the date</source>
         <translation>Dzisiejszy okres liturgiczny, ustalony na podstawie daty</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>AboutBox</name>
@@ -120,7 +121,7 @@
         <translation>o leitor de Bíblias devolveu mais dados do que qualquer Bíblia poderia precisar</translation>
     </message>
     <message>
-        <source>the reader of Bibles stopped unexpectedly; the Bible's files may be damaged</source>
+        <source>the reader of Bibles stopped unexpectedly; the Bible&apos;s files may be damaged</source>
         <translation>o leitor de Bíblias parou inesperadamente; talvez os arquivos da Bíblia estejam danificados</translation>
     </message>
     <message>
@@ -128,7 +129,7 @@
         <translation>o leitor de Bíblias falhou</translation>
     </message>
     <message>
-        <source>looking for Bibles did not end; a file among SWORD's modules may never end (a named pipe or a device) or be far too large</source>
+        <source>looking for Bibles did not end; a file among SWORD&apos;s modules may never end (a named pipe or a device) or be far too large</source>
         <translation>a procura por Bíblias não terminou; talvez um arquivo entre os módulos do SWORD nunca termine (um pipe nomeado ou um dispositivo) ou seja grande demais</translation>
     </message>
     <message>
@@ -262,7 +263,7 @@
         <translation>Ave-Maria</translation>
     </message>
     <message>
-        <source>Apostles' Creed</source>
+        <source>Apostles&apos; Creed</source>
         <translation>Creio</translation>
     </message>
     <message>
@@ -377,6 +378,16 @@
     <message>
         <source>The Rosary</source>
         <translation>O Rosário</translation>
+    </message>
+    <message>
+        <source>Continue All the Mysteries at %1?</source>
+        <comment>where in them</comment>
+        <translation>Deseja continuar todos os mistérios de onde parou (%1)?</translation>
+    </message>
+    <message>
+        <source>Continue the Divine Mercy Chaplet at %1?</source>
+        <comment>where in it</comment>
+        <translation>Deseja continuar o Terço da Divina Misericórdia de onde parou (%1)?</translation>
     </message>
 </context>
 <context>
@@ -503,7 +514,7 @@
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
-Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop's Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
+Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
         <translation>Cada vez que você aperta o botão, vem um versículo da Escritura, lido de um módulo de versículos: um arquivo de texto simples cujo nome termina em bsm. O Beadmere vem com a World English Bible e, em espanhol, a Reina-Valera 1909. Para ler de outro módulo, abra o menu Módulos e clique em Abrir, ou pressione Alt+D e depois Enter, e digite o caminho do arquivo. Os versículos continuam do mesmo ponto do terço. Módulos e depois Padrão (Alt+D, a tecla de seta para baixo e Enter) volta ao módulo que vem com o Beadmere. Um arquivo que não pode ser aberto é indicado em uma mensagem, e os versículos continuam do módulo em uso.
 
 Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia instalada… (Alt+D e depois B). A janela lista todas as Bíblias instaladas para o SWORD, a biblioteca que os programas de Bíblia da área de trabalho compartilham, com nome, descrição e idioma; digite no campo de pesquisa para encontrar uma. Escolha uma Bíblia e clique em Criar e abrir: o Beadmere cria um módulo de versículos a partir dela, com uma barra que mostra quanto já avançou (Cancelar interrompe), e continua com os versículos dela do mesmo ponto. Onde falta um versículo na Bíblia, a referência aparece sozinha, e a janela diz quantos faltam. As Bíblias convertidas assim aparecem pelo nome no fim do menu Módulos, a um clique cada uma. Sem nenhuma Bíblia instalada, a janela explica como conseguir uma: no Debian ou no Ubuntu como pacote, por exemplo sword-text-kjv, ou com o instalador de módulos de um programa de Bíblia como o Xiphos ou o BibleTime.</translation>
@@ -517,7 +528,7 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <translation>Diário de or&amp;ação</translation>
     </message>
     <message>
-        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer's, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
+        <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Você pode rezar por alguém ou por alguma coisa. Abra o menu Arquivo e clique em Intenções… (Alt+A, I, ou Ctrl+I), ou clique no botão Intenções da primeira janela, e escreva por qual intenção o terço inteiro é rezado e, se quiser, uma intenção para cada dezena. Durante uma dezena, a intenção dela, ou a do terço inteiro, aparece abaixo da oração, e Ler em voz alta a lê quando a dezena começa. Da próxima vez, o Beadmere oferece as mesmas intenções. O diário de oração guarda cada terço que chega à primeira dezena: quando começou e terminou, os mistérios, o idioma, até onde você rezou e suas intenções. Arquivo e depois Diário de oração… (Alt+A, D) mostra um calendário com os dias em que você rezou em negrito; clique em um dia para ver as orações dele. Apagar entrada remove a entrada escolhida, e Apagar tudo remove todas depois de perguntar. Imprimir mês imprime o mês mostrado, e Exportar mês o salva como arquivo CSV para uma planilha. O diário é só seu: nada dele sai deste computador, e só você pode ler o arquivo dele, %1, e %2 ao lado dele, onde um terço espera até o diário ser aberto de novo. Para apagar o diário, clique em Apagar tudo, ou feche o Beadmere e apague esses arquivos.</translation>
     </message>
 </context>
@@ -528,7 +539,7 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <translation>Intenções</translation>
     </message>
     <message>
-        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer's. Leave them all empty to pray without.</source>
+        <source>What do you pray for? A decade without an intention of its own prays for the whole prayer&apos;s. Leave them all empty to pray without.</source>
         <translation>Por qual intenção você reza? Uma dezena sem intenção própria é rezada pela intenção do terço inteiro. Deixe tudo em branco para rezar sem intenções.</translation>
     </message>
     <message>
@@ -701,7 +712,7 @@ Isso não pode ser desfeito.</translation>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The month could not be saved in "%1": %2.</source>
+        <source>The month could not be saved in &quot;%1&quot;: %2.</source>
         <translation>Não foi possível salvar o mês em “%1”: %2.</translation>
     </message>
 </context>
@@ -851,7 +862,7 @@ Isso não pode ser desfeito.</translation>
         <translation>Beadmere %1</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Não foi possível abrir o módulo de versículos “%1”: %2.</translation>
     </message>
     <message>
@@ -859,7 +870,7 @@ Isso não pode ser desfeito.</translation>
         <translation>As orações serão mostradas sem versículos.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be read: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be read: %2.</source>
         <translation>Não foi possível ler o módulo de versículos “%1”: %2.</translation>
     </message>
     <message>
@@ -898,7 +909,7 @@ Isso não pode ser desfeito.</translation>
         <translation>Os versículos continuam desligados.</translation>
     </message>
     <message>
-        <source>The scripture verse module "%1" could not be opened: %2.</source>
+        <source>The scripture verse module &quot;%1&quot; could not be opened: %2.</source>
         <translation>Não foi possível abrir o módulo de versículos “%1”: %2.</translation>
     </message>
 </context>
@@ -938,7 +949,7 @@ Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <comment>a prayer's name, its bead and the beads of its kind</comment>
+        <comment>a prayer&apos;s name, its bead and the beads of its kind</comment>
         <translation>%1 %2 de %3</translation>
     </message>
 </context>
@@ -1186,11 +1197,6 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <translation>Não foi possível salvar suas escolhas (%1). Elas valem até o Beadmere ser fechado.</translation>
     </message>
     <message>
-        <source>Continue %1 at %2?</source>
-        <comment>a devotion's name, and where in it</comment>
-        <translation>Deseja continuar %1 de onde parou (%2)?</translation>
-    </message>
-    <message>
         <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
         <translation>Não foi possível registrar este terço no seu diário de oração (%1). As orações continuam.</translation>
     </message>
@@ -1220,11 +1226,11 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
 <context>
     <name>SwordBibleSource</name>
     <message>
-        <source>no Bible named "%1" is installed</source>
+        <source>no Bible named &quot;%1&quot; is installed</source>
         <translation>nenhuma Bíblia chamada “%1” está instalada</translation>
     </message>
     <message>
-        <source>"%1" is not arranged by verses</source>
+        <source>&quot;%1&quot; is not arranged by verses</source>
         <translation>“%1” não está organizada por versículos</translation>
     </message>
 </context>
@@ -1287,7 +1293,7 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <translation>Incluir os Mistérios &amp;Luminosos</translation>
     </message>
     <message>
-        <source>Today's Mysteries:</source>
+        <source>Today&apos;s Mysteries:</source>
         <translation>Mistérios de hoje:</translation>
     </message>
     <message>
@@ -1295,11 +1301,11 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <translation>Escolha o tempo</translation>
     </message>
     <message>
-        <source>Today's season</source>
+        <source>Today&apos;s season</source>
         <translation>Tempo litúrgico de hoje</translation>
     </message>
     <message>
-        <source>Today's season, worked out from the date</source>
+        <source>Today&apos;s season, worked out from the date</source>
         <translation>Tempo litúrgico de hoje, calculado a partir da data</translation>
     </message>
     <message>

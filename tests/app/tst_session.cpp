@@ -44,6 +44,8 @@ private Q_SLOTS:
     void endingBeforeTheMainWindow();
     void placeKeptAndTakenUp();
     void answerNoStartsAfresh();
+    void questionNamesTheDevotion_data();
+    void questionNamesTheDevotion();
     void questionAtTheZoom_data();
     void questionAtTheZoom();
     void noQuestion_data();
@@ -309,6 +311,36 @@ void TestSession::answerNoStartsAfresh()
     QVERIFY(session->chooser());
     QVERIFY(session->chooser()->isVisible());
     QVERIFY(!session->mainWindow());
+}
+
+void TestSession::questionNamesTheDevotion_data()
+{
+    QTest::addColumn<Devotion>("devotion");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("rosary") << Devotion::Rosary << 3
+                            << QStringLiteral("Continue the Glorious Mysteries at Introduction, Our Father?");
+    QTest::newRow("all the mysteries") << Devotion::AllMysteries << 3
+                                       << QStringLiteral("Continue All the Mysteries at Introduction, Our Father?");
+    QTest::newRow("chaplet") << Devotion::Chaplet << 3
+                             << QStringLiteral("Continue the Divine Mercy Chaplet at Introduction, Hail Mary?");
+}
+
+void TestSession::questionNamesTheDevotion()
+{
+    QFETCH(Devotion, devotion);
+    QFETCH(int, presses);
+    QFETCH(QString, question);
+    SavedPlace place = saveMorningPlace(MysterySet::Glorious, presses);
+    place.devotion = devotion;
+    QVERIFY(PlaceFile(placePath()).save(place));
+
+    const FixedClock noon(QDate(2026, 12, 15));
+    const auto session = makeSession(noon);
+    session->start();
+    QVERIFY(session->resumeQuestion());
+    QCOMPARE(session->resumeQuestion()->text(), question);
+    session->resumeQuestion()->button(QMessageBox::No)->click();
 }
 
 void TestSession::questionAtTheZoom_data()
