@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "biblemaking.h"
 
+#include "recitation/durablefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -96,6 +98,7 @@ void BibleMaking::start(Work work, const QStringList &arguments)
 void BibleMaking::cancel()
 {
     m_stall->stop();
+    const bool making = m_work == Work::Making;
     m_work = Work::None;
     if (!m_process)
         return;
@@ -104,7 +107,9 @@ void BibleMaking::cancel()
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
         process->kill();
-        process->waitForFinished(1000);
+        // A making stopped while it wrote leaves its half-written file.
+        if (process->waitForFinished(1000) && making)
+            DurableFile::removeLeftovers(m_path, DurableFile::Leftovers::All);
     }
     process->deleteLater();
 }

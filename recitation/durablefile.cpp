@@ -159,7 +159,7 @@ bool remove(const QString &path, QString *error)
     return true;
 }
 
-void removeLeftovers(const QString &path)
+void removeLeftovers(const QString &path, Leftovers which)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
@@ -177,7 +177,7 @@ void removeLeftovers(const QString &path)
         const QStringView suffix = QStringView(name).mid(prefix.size());
         const bool ours = std::all_of(suffix.cbegin(), suffix.cend(),
                                       [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
-        if (ours && !candidate.isSymLink() && candidate.lastModified().toUTC() < before)
+        if (ours && !candidate.isSymLink() && (which == Leftovers::All || candidate.lastModified().toUTC() < before))
             QFile::remove(candidate.absoluteFilePath());
     }
 }

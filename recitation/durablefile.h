@@ -27,7 +27,8 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error = null
 bool remove(const QString &path, QString *error = nullptr);
 
 // Files that a write interrupted by a crash left beside path, older than a
-// write can take.
-void removeLeftovers(const QString &path);
+// write can take; or all of them, for a caller who knows its writer ended.
+enum class Leftovers { Old, All };
+void removeLeftovers(const QString &path, Leftovers which = Leftovers::Old);
 
 } // namespace DurableFile

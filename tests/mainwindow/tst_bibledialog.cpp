@@ -72,6 +72,7 @@ private Q_SLOTS:
     void damagedBibles_data();
     void damagedBibles();
     void cancelStopsTheMaking();
+    void cancelLeavesNoHalfWrittenFile();
     void madeModuleOpensAndStaysListed();
 
 private:
@@ -218,6 +219,35 @@ void TestBibleDialog::cancelStopsTheMaking()
 
 // Made from the KJV, the module is opened at the place the recitation is
 // at, and a window of a later run lists it in the Modules menu.
+void TestBibleDialog::cancelLeavesNoHalfWrittenFile()
+{
+    // A maker stopped while it writes, as the program's own would be, beside
+    // a finished module and a file of the same shape that is not its own.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("kjv.bsm"));
+    const QString half = target + QStringLiteral(".Ab12Cd");
+    const QString script = dir.filePath(QStringLiteral("maker"));
+    QFile maker(script);
+    QVERIFY(maker.open(QIODevice::WriteOnly));
+    maker.write("#!/bin/sh\n: > \"$3.Ab12Cd\"\nexec sleep 30\n");
+    maker.close();
+    QVERIFY(maker.setPermissions(maker.permissions() | QFileDevice::ExeOwner));
+    for (const QString &kept : {dir.filePath(QStringLiteral("web.bsm")), dir.filePath(QStringLiteral("web.bsm.Ab12Cd"))}) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    BibleMaking::setProgram(script);
+    BibleMaking making;
+    making.make(QStringLiteral("KJV"), target);
+    QTRY_VERIFY(QFile::exists(half));
+    making.cancel();
+    BibleMaking::setProgram(QStringLiteral(BEADMERE_BINARY_DIR "/beadmere"));
+    QVERIFY(!making.isBusy());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("maker"), QStringLiteral("web.bsm"), QStringLiteral("web.bsm.Ab12Cd")}));
+}
+
 void TestBibleDialog::madeModuleOpensAndStaysListed()
 {
     pointSwordAt(QStringLiteral("/usr/share/sword"));
