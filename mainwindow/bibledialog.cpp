@@ -3,8 +3,10 @@
 
 #include "biblemaking.h"
 #include "verses/versemodulemaker.h"
+#include "widgets/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -81,7 +84,12 @@ BibleDialog::BibleDialog(QWidget *parent)
     column->addWidget(m_status);
     column->addWidget(m_progress);
     column->addWidget(buttons);
-    resize(Twips::toPixels(9000), Twips::toPixels(6000));
+    const int zoom = Preferences::zoomPercent();
+    QSize size = QSize(Twips::toPixels(9000), Twips::toPixels(6000)) * zoom / 100;
+    if (const QScreen *shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
+    WindowZoom::follow(this, zoom);
 
     connect(m_search, &QLineEdit::textChanged, this, &BibleDialog::filter);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &BibleDialog::updateButtons);

@@ -12,10 +12,12 @@
 #include "mainwindow/recitationview.h"
 #include "recitation/sequencer.h"
 #include "verses/versemodule.h"
+#include "widgets/preferences.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void damagedBibles();
     void cancelStopsTheMaking();
     void cancelLeavesNoHalfWrittenFile();
+    void followsTheZoom();
     void madeModuleOpensAndStaysListed();
 
 private:
@@ -246,6 +249,20 @@ void TestBibleDialog::cancelLeavesNoHalfWrittenFile()
     QVERIFY(!making.isBusy());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{QStringLiteral("maker"), QStringLiteral("web.bsm"), QStringLiteral("web.bsm.Ab12Cd")}));
+}
+
+void TestBibleDialog::followsTheZoom()
+{
+    const int before = Preferences::zoomPercent();
+    Preferences::setZoomPercent(100);
+    BibleDialog plain;
+    Preferences::setZoomPercent(200);
+    BibleDialog zoomed;
+    Preferences::setZoomPercent(before);
+    const int plainPixels = QFontInfo(plain.findChild<QTreeWidget *>(QStringLiteral("bibleList"))->font()).pixelSize();
+    const int zoomedPixels = QFontInfo(zoomed.findChild<QTreeWidget *>(QStringLiteral("bibleList"))->font()).pixelSize();
+    QVERIFY2(zoomedPixels >= 2 * plainPixels - 1, qPrintable(QStringLiteral("%1 %2").arg(zoomedPixels).arg(plainPixels)));
+    QVERIFY(zoomed.width() > plain.width());
 }
 
 void TestBibleDialog::madeModuleOpensAndStaysListed()
