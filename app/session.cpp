@@ -173,6 +173,11 @@ MainWindow *Session::makeMainWindow()
     m_mainWindow = openMainWindow(m_printers, m_defaultModulePath).release();
     m_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_recorder = std::make_unique<JournalRecorder>(Journal::shared());
+    // Once the window is up, rather than at the press that first records.
+    QTimer::singleShot(0, this, [this] {
+        if (m_recorder)
+            m_recorder->prepare();
+    });
     connect(m_mainWindow, &MainWindow::placeChanged, this, &Session::placeMoved);
     connect(m_mainWindow, &MainWindow::finished, this, [this] {
         m_recorder->finished(m_clock.now());

@@ -219,6 +219,23 @@ bool Journal::wrote(bool done)
     return done;
 }
 
+LatestWriter &Journal::pendingWriter()
+{
+    if (!m_pendingWriter) {
+        m_pendingWriter = new LatestWriter(pendingPath(), this);
+        connect(m_pendingWriter, &LatestWriter::failed, this, &Journal::failed, Qt::QueuedConnection);
+    }
+    return *m_pendingWriter;
+}
+
+void Journal::prepareToRecord()
+{
+    if (m_opened)
+        return;
+    pending();
+    pendingWriter().start();
+}
+
 qint64 Journal::record(JournalEntry entry)
 {
     if (entry.id == 0)
@@ -235,11 +252,7 @@ qint64 Journal::record(JournalEntry entry)
     QJsonArray entries;
     for (const JournalEntry &waiting : std::as_const(m_pending))
         entries.append(toJson(waiting));
-    if (!m_pendingWriter) {
-        m_pendingWriter = new LatestWriter(pendingPath(), this);
-        connect(m_pendingWriter, &LatestWriter::failed, this, &Journal::failed, Qt::QueuedConnection);
-    }
-    m_pendingWriter->write(QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("entries"), entries}})
+    pendingWriter().write(QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("entries"), entries}})
                                .toJson(QJsonDocument::Compact));
     return entry.id;
 }

@@ -45,6 +45,10 @@ public:
     QString problem();
     // Loads and opens it now, so that the press it is first needed at does not wait.
     void prepare() { store(); }
+    // Readies what recording beside the closed journal needs (the waiting
+    // file read, its writer's thread), so that the press that first records
+    // does no more than hand its entry over.
+    void prepareToRecord();
 
     // Records a recitation, added or written over by its id; an entry
     // without one is known by the moment it began. Into the journal when it
@@ -72,6 +76,7 @@ private:
     // The recitations waiting beside the journal, read once from their file.
     QHash<qint64, JournalEntry> &pending();
     void takeInPending();
+    LatestWriter &pendingWriter();
 
     QHash<qint64, JournalEntry> m_pending;
     bool m_pendingRead = false;

@@ -21,6 +21,11 @@ void JournalRecorder::resume(qint64 entryId, const QDateTime &now)
     }
 }
 
+void JournalRecorder::prepare()
+{
+    m_journal.prepareToRecord();
+}
+
 void JournalRecorder::setIntentions(const Intentions &intentions)
 {
     if (m_entry.intentions == intentions)

@@ -24,6 +24,8 @@ public:
     const Intentions &intentions() const { return m_entry.intentions; }
     // Kept in the entry, if there is one, at once.
     void setIntentions(const Intentions &intentions);
+    // Readies the journal for the first record, ahead of the press that makes it.
+    void prepare();
 
     // After each press and each step back, with the devotion being prayed.
     void placeMoved(const Place &place, const QDateTime &now, Devotion devotion = Devotion::Rosary);

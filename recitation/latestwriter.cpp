@@ -39,13 +39,20 @@ void LatestWriter::remove()
     ask(std::nullopt);
 }
 
+void LatestWriter::start()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_thread.joinable())
+        m_thread = std::thread(&LatestWriter::run, this);
+}
+
 void LatestWriter::ask(Content content)
 {
     {
         std::lock_guard lock(m_mutex);
         m_pending = std::move(content);
-        // Started with the first request, so that a run that saves nothing
-        // starts no thread.
+        // Started with the first request unless start() came first, so that
+        // a run that saves nothing starts no thread.
         if (!m_thread.joinable())
             m_thread = std::thread(&LatestWriter::run, this);
     }

@@ -33,6 +33,8 @@ public:
 
     void write(const QByteArray &bytes);
     void remove();
+    // Starts the thread now rather than with the first request.
+    void start();
     // Returns once everything asked for so far is done.
     void waitForDone();
 

@@ -4,6 +4,7 @@
 #include "recitation/sequencer.h"
 
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 
 class TestJournalRecorder : public QObject
@@ -42,15 +43,19 @@ void TestJournalRecorder::recordsFromTheFirstDecade_data()
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<int>("pressesKept");
     QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("prepared");
 
     // The introduction is seven presses; the eighth begins the first decade.
-    QTest::newRow("the introduction only") << 7 << "left" << false << 0 << false;
-    QTest::newRow("the first decade begun") << 8 << "killed" << true << 8 << false;
+    QTest::newRow("the introduction only") << 7 << "left" << false << 0 << false << false;
+    QTest::newRow("the first decade begun") << 8 << "killed" << true << 8 << false << false;
     // Killed, it keeps how far it went when the decade in hand began.
-    QTest::newRow("killed in the second decade") << 30 << "killed" << true << 21 << false;
-    QTest::newRow("left in the second decade") << 30 << "left" << true << 30 << false;
-    QTest::newRow("the last prayer, then left") << 74 << "left" << true << 74 << false;
-    QTest::newRow("finished") << 74 << "finished" << true << 75 << true;
+    QTest::newRow("killed in the second decade") << 30 << "killed" << true << 21 << false << false;
+    QTest::newRow("left in the second decade") << 30 << "left" << true << 30 << false << false;
+    QTest::newRow("the last prayer, then left") << 74 << "left" << true << 74 << false << false;
+    QTest::newRow("finished") << 74 << "finished" << true << 75 << true << false;
+    // Readied as the main window does once it is up: nothing is written before the first decade.
+    QTest::newRow("prepared, the introduction only") << 7 << "left" << false << 0 << false << true;
+    QTest::newRow("prepared, finished") << 74 << "finished" << true << 75 << true << true;
 }
 
 void TestJournalRecorder::recordsFromTheFirstDecade()
@@ -60,6 +65,7 @@ void TestJournalRecorder::recordsFromTheFirstDecade()
     QFETCH(bool, recorded);
     QFETCH(int, pressesKept);
     QFETCH(bool, finished);
+    QFETCH(bool, prepared);
 
     const QString path = m_dir.filePath(QStringLiteral("j%1.sqlite").arg(++m_files));
     Journal journal(path, QStringLiteral(BEADMERE_BINARY_DIR "/beadmere_journal"));
@@ -68,6 +74,8 @@ void TestJournalRecorder::recordsFromTheFirstDecade()
         Intentions intentions;
         intentions.whole = QStringLiteral("For my family");
         recorder.setIntentions(intentions);
+        if (prepared)
+            recorder.prepare();
         press(recorder, MysterySet::Sorrowful, 1, presses);
         if (end == QLatin1String("left"))
             recorder.left(kStart.addSecs(60 * presses + 30));
@@ -80,8 +88,10 @@ void TestJournalRecorder::recordsFromTheFirstDecade()
     Journal again(path, QStringLiteral(BEADMERE_BINARY_DIR "/beadmere_journal"));
     const QList<JournalEntry> entries = again.entries(kStart.date(), kStart.date()).value_or(QList<JournalEntry>());
     QCOMPARE(entries.size(), recorded ? 1 : 0);
-    if (!recorded)
+    if (!recorded) {
+        QVERIFY(!QFile::exists(journal.pendingPath()));
         return;
+    }
     const JournalEntry &entry = entries.first();
     QCOMPARE(entry.started, kStart.addSecs(60));
     QCOMPARE(entry.set, MysterySet::Sorrowful);
