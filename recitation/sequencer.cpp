@@ -178,11 +178,8 @@ void Sequencer::moveVersesTo(const DevotionStep &step)
     const int wanted = lineOf(step.verseSet, step.verse);
     if (wanted >= now) {
         m_module.skipLines(wanted - now);
-    } else if (m_module.isOpen()) {
-        if (m_module.openVerseModule(m_module.path()))
-            m_module.skipLines(wanted);
-        else
-            m_module.close();
+    } else if (m_module.rewind()) {
+        m_module.skipLines(wanted);
     }
     m_record.verseSet = step.verseSet;
     m_record.versesShown = step.verse;

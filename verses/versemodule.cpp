@@ -124,6 +124,16 @@ QString VerseModule::errorString() const
     return m_error;
 }
 
+bool VerseModule::rewind()
+{
+    if (!m_device)
+        return false;
+    if (openVerseModule(m_path))
+        return true;
+    fail(m_error);
+    return false;
+}
+
 void VerseModule::fail(const QString &reason)
 {
     close();

@@ -43,6 +43,9 @@ public:
     // The next line, or the empty text once the module has no line left
     // (or none is open).
     QString readNextVerse();
+    // Back to before line 1 of the open module, by opening its file again; if
+    // that fails, reading stops as when a read fails.
+    bool rewind();
     // Skips a set's offset, the lines before its first verse, and then count
     // lines, so that the next readNextVerse gives verse count + 1 of the set.
     void repositionVerseModule(int setOffset, int count);

@@ -5,6 +5,8 @@
 #include "recordingdisplay.h"
 #include "verses/versemodule.h"
 
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +134,7 @@ private Q_SLOTS:
     void walksTheOrder_data();
     void walksTheOrder();
     void backAcrossTheSets();
+    void moduleGoneBeforeAnEarlierBlock();
     void chapletInLatin();
 };
 
@@ -249,6 +252,31 @@ void TestDevotions::backAcrossTheSets()
         QCOMPARE(r.sequencer.shownVerse(), order[p].verse);
         ++p;
     }
+}
+
+void TestDevotions::moduleGoneBeforeAnEarlierBlock()
+{
+    // The Sorrowful block lies before the Luminous one in the file, so it is
+    // reached by opening the file again; when that fails, it is told once and
+    // the prayers go on without verses.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("default.bsm"));
+    QVERIFY(writeNumberedModule(path, 280));
+    const QList<Press> order = allTheMysteries(true);
+    Recitation r(path, DevotionChoice{Devotion::AllMysteries, MysterySet::None, true});
+    QSignalSpy failed(&r.module, &VerseModule::readFailed);
+    int p = 0;
+    while (order[p].set != MysterySet::Sorrowful)
+        r.sequencer.advanceStep(), ++p;
+    QCOMPARE(order[p - 1].set, MysterySet::Luminous);
+    QVERIFY(QFile::remove(path));
+    for (; p < order.size(); ++p) {
+        r.sequencer.advanceStep();
+        QCOMPARE(r.sequencer.shownVerse(), QString());
+        QCOMPARE(r.sequencer.place().set, order[p].set);
+    }
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!r.module.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestDevotions)
