@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
+
 TtsEngine::TtsEngine(Listener listener)
     : m_listener(std::move(listener))
     , m_latest(std::make_shared<std::atomic<quint64>>(0))
@@ -163,5 +165,12 @@ void TtsEngine::giveUpWorker()
 // The module's one export: the program finds it by name when speech is first wanted.
 extern "C" Q_DECL_EXPORT SpeechEngine *beadmereCreateSpeechEngine(SpeechEngine::Listener listener)
 {
+    // The speech library writes to the server's socket without MSG_NOSIGNAL:
+    // once the server has died, its next write (the one that says goodbye,
+    // at the latest) would end the whole program with SIGPIPE, where it
+    // should only fail, as Qt's own sockets and processes already arrange.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, nullptr);
     return new TtsEngine(std::move(listener));
 }
