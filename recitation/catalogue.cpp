@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include "prayerlanguages.h"
+#include "verses/versemodulelayout.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ struct SetRow
 
 const std::array<SetRow, 4> kSets = {{
     {MysterySet::Joyful, "joyful", QT_TRANSLATE_NOOP("Catalogue", "Joyful Mysteries"),
-     QT_TRANSLATE_NOOP("Catalogue", "Joyful"), 2,
+     QT_TRANSLATE_NOOP("Catalogue", "Joyful"), VerseModuleLayout::JoyfulOffset,
      {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Annunciation"), "imgAnnunciation"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Visitation"), "imgVisitation"},
@@ -37,7 +38,7 @@ const std::array<SetRow, 4> kSets = {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Finding in the Temple"), "imgFinding"},
      }}},
     {MysterySet::Sorrowful, "sorrowful", QT_TRANSLATE_NOOP("Catalogue", "Sorrowful Mysteries"),
-     QT_TRANSLATE_NOOP("Catalogue", "Sorrowful"), 70,
+     QT_TRANSLATE_NOOP("Catalogue", "Sorrowful"), VerseModuleLayout::SorrowfulHeaderLine,
      {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Agony in the Garden"), "imgAgony"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Scourging at the Pillar"), "imgScourging"},
@@ -46,7 +47,7 @@ const std::array<SetRow, 4> kSets = {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Crucifixion"), "imgCrucifixion"},
      }}},
     {MysterySet::Glorious, "glorious", QT_TRANSLATE_NOOP("Catalogue", "Glorious Mysteries"),
-     QT_TRANSLATE_NOOP("Catalogue", "Glorious"), 138,
+     QT_TRANSLATE_NOOP("Catalogue", "Glorious"), VerseModuleLayout::GloriousHeaderLine,
      {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Resurrection"), "imgResurrection"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Ascension"), "imgAscension"},
@@ -56,7 +57,7 @@ const std::array<SetRow, 4> kSets = {{
      }}},
     // Offered by the chooser only when the user includes it.
     {MysterySet::Luminous, "luminous", QT_TRANSLATE_NOOP("Catalogue", "Luminous Mysteries"),
-     QT_TRANSLATE_NOOP("Catalogue", "Luminous"), 206,
+     QT_TRANSLATE_NOOP("Catalogue", "Luminous"), VerseModuleLayout::LuminousHeaderLine,
      {{
          {QT_TRANSLATE_NOOP("Catalogue", "The Baptism of Jesus"), "imgBaptism"},
          {QT_TRANSLATE_NOOP("Catalogue", "The Wedding at Cana"), "imgCana"},

@@ -2,6 +2,7 @@
 #include "versemodulemaker.h"
 
 #include "biblesource.h"
+#include "versemodulelayout.h"
 
 #include <QHash>
 #include <QLocale>
@@ -11,12 +12,7 @@ extern const char kVerseReferences[];
 
 namespace {
 
-// Line numbers of the title, the source line and the block headers.
-constexpr int kTitle = 1;
-constexpr int kSource = 2;
-constexpr int kSorrowful = 70;
-constexpr int kGlorious = 138;
-constexpr int kLuminous = 206;
+using namespace VerseModuleLayout;
 
 struct Book
 {
@@ -302,13 +298,13 @@ VerseModuleMaker::Result VerseModuleMaker::make(BibleSource &source, const Progr
         license = QString::fromUtf8(phrases.publicDomain);
 
     QStringList lines(LineCount);
-    lines[kTitle - 1] = QString::fromUtf8(phrases.title) + QStringLiteral(" — ") + title;
-    lines[kSource - 1] = QStringLiteral("%1: %2 (%3)").arg(QString::fromUtf8(phrases.source), sourceName,
+    lines[TitleLine - 1] = QString::fromUtf8(phrases.title) + QStringLiteral(" — ") + title;
+    lines[SourceLine - 1] = QStringLiteral("%1: %2 (%3)").arg(QString::fromUtf8(phrases.source), sourceName,
                                                          sourceCode(bible.name, code))
                          + (license.isEmpty() ? QString() : QStringLiteral(", ") + license) + QLatin1Char('.');
-    lines[kSorrowful - 1] = QString::fromUtf8(phrases.sorrowful);
-    lines[kGlorious - 1] = QString::fromUtf8(phrases.glorious);
-    lines[kLuminous - 1] = QString::fromUtf8(phrases.luminous);
+    lines[SorrowfulHeaderLine - 1] = QString::fromUtf8(phrases.sorrowful);
+    lines[GloriousHeaderLine - 1] = QString::fromUtf8(phrases.glorious);
+    lines[LuminousHeaderLine - 1] = QString::fromUtf8(phrases.luminous);
 
     QHash<QString, QString> bookNames;
     const QList<Reference> &refs = references();
