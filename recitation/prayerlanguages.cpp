@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMutex>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -24,6 +25,13 @@ const QList<PrayerLanguageInfo> kLanguages = {
      QT_TRANSLATE_NOOP("PrayerLanguages", "&Spanish"), QStringLiteral("mnuSpanish"),
      {QStringLiteral("Spanish (Spain)"), QStringLiteral("Spanish (Latin America)")}, true},
 };
+
+template<typename Matches>
+const PrayerLanguageInfo *findWhere(Matches matches)
+{
+    const auto found = std::find_if(kLanguages.cbegin(), kLanguages.cend(), matches);
+    return found == kLanguages.cend() ? nullptr : &*found;
+}
 
 const char *slotKey(PrayerSlot slot)
 {
@@ -122,29 +130,17 @@ const QList<PrayerLanguageInfo> &all()
 
 const PrayerLanguageInfo *find(PrayerLanguage language)
 {
-    for (const PrayerLanguageInfo &info : kLanguages) {
-        if (info.language == language)
-            return &info;
-    }
-    return nullptr;
+    return findWhere([language](const PrayerLanguageInfo &info) { return info.language == language; });
 }
 
 const PrayerLanguageInfo *findByPlaceWord(const QString &word)
 {
-    for (const PrayerLanguageInfo &info : kLanguages) {
-        if (info.placeWord == word)
-            return &info;
-    }
-    return nullptr;
+    return findWhere([&word](const PrayerLanguageInfo &info) { return info.placeWord == word; });
 }
 
 const PrayerLanguageInfo *findByLocale(QLocale::Language locale)
 {
-    for (const PrayerLanguageInfo &info : kLanguages) {
-        if (info.locale == locale)
-            return &info;
-    }
-    return nullptr;
+    return findWhere([locale](const PrayerLanguageInfo &info) { return info.locale == locale; });
 }
 
 const PrayerTexts &texts(PrayerLanguage language)
