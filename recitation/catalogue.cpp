@@ -227,19 +227,23 @@ const MysteryInfo *mystery(MysterySet set, int decade)
     return &found->mysteries[std::size_t(decade - 1)];
 }
 
-QStringList pictureControls()
+const QStringList &pictureControls()
 {
-    QStringList names;
-    for (const Set &each : sets()) {
-        for (const MysteryInfo &m : each.mysteries)
-            names << m.pictureControl;
-    }
+    static const QStringList names = [] {
+        QStringList result;
+        for (const Set &each : sets()) {
+            for (const MysteryInfo &m : each.mysteries)
+                result << m.pictureControl;
+        }
+        return result;
+    }();
     return names;
 }
 
-QStringList allPictureControls()
+const QStringList &allPictureControls()
 {
-    return pictureControls() << QStringLiteral("imgMercy");
+    static const QStringList names = pictureControls() + QStringList{QStringLiteral("imgMercy")};
+    return names;
 }
 
 QString titleOfPicture(const QString &pictureControl)

@@ -94,9 +94,9 @@ const MysterySetInfo *mysterySetByTag(const QString &tag);
 // Decades 1 to 5 of a set; null otherwise.
 const MysteryInfo *mystery(MysterySet set, int decade);
 // Every mystery picture, set by set, decade by decade.
-QStringList pictureControls();
+const QStringList &pictureControls();
 // Those and the pictures of devotions without mysteries.
-QStringList allPictureControls();
+const QStringList &allPictureControls();
 // The title of the mystery a picture control shows.
 QString titleOfPicture(const QString &pictureControl);
 

@@ -23,6 +23,11 @@ const QStringList kTranslatedControls = {QStringLiteral("Command1"), QStringLite
                                          QStringLiteral("Frame2"), QStringLiteral("lblmystery"),
                                          QStringLiteral("lblprayerid")};
 
+bool showsPicture(const StepAction &action)
+{
+    return action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control);
+}
+
 QString beadName(int n)
 {
     return QStringLiteral("shp%1").arg(n);
@@ -377,7 +382,7 @@ QStringList Sequencer::pictures() const
     QStringList shown;
     for (const DevotionStep &step : *m_steps) {
         for (const StepAction &action : step.actions) {
-            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
+            if (showsPicture(action))
                 shown << action.control;
         }
     }
@@ -388,7 +393,7 @@ QString Sequencer::comingPicture() const
 {
     for (qsizetype s = m_record.presses; s < m_steps->size(); ++s) {
         for (const StepAction &action : m_steps->at(s).actions) {
-            if (action.kind == StepAction::Kind::Show && Catalogue::allPictureControls().contains(action.control))
+            if (showsPicture(action))
                 return action.control;
         }
     }
