@@ -3,6 +3,7 @@
 
 #include "durablefile.h"
 #include "latestwriter.h"
+#include "prayerlanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,8 +62,8 @@ std::optional<JournalEntry> fromJson(const QJsonObject &json)
     const int set = json.value(QStringLiteral("set")).toInt(-1);
     const int language = json.value(QStringLiteral("language")).toInt(-1);
     if (!(id >= 1 && id < 9e15) || !(started >= 1 && started < 9e15) || set < int(MysterySet::None)
-        || set > int(MysterySet::Luminous) || language < int(PrayerLanguage::English)
-        || language > int(PrayerLanguage::Spanish) || intentions.size() != 1 + Intentions::Decades)
+        || set > int(MysterySet::Luminous) || !PrayerLanguages::find(PrayerLanguage(language))
+        || intentions.size() != 1 + Intentions::Decades)
         return std::nullopt;
     JournalEntry entry;
     entry.id = qint64(id);
@@ -129,15 +130,19 @@ void Journal::takeInPending()
 {
     waitForRecorded();
     const QList<JournalEntry> waiting = pending().values();
-    if (waiting.isEmpty() || !m_store->put(waiting))
-        return;
-    m_pending.clear();
+    if (!waiting.isEmpty() && m_store->put(waiting))
+        forgetPending();
+}
+
+bool Journal::forgetPending()
+{
+    pending().clear();
+    // Through the writer, so that no write of it still to come brings the file back.
     if (m_pendingWriter) {
         m_pendingWriter->remove();
         m_pendingWriter->waitForDone();
-    } else {
-        DurableFile::remove(pendingPath());
     }
+    return DurableFile::remove(pendingPath());
 }
 
 Journal &Journal::shared()
@@ -269,13 +274,7 @@ bool Journal::removeAll()
     if (!journal || !wrote(journal->removeAll()))
         return false;
     // Nor is anything left waiting beside it.
-    waitForRecorded();
-    pending().clear();
-    if (m_pendingWriter) {
-        m_pendingWriter->remove();
-        m_pendingWriter->waitForDone();
-    }
-    return DurableFile::remove(pendingPath());
+    return forgetPending();
 }
 
 std::optional<JournalEntry> Journal::entry(qint64 id)

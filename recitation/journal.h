@@ -76,6 +76,8 @@ private:
     // The recitations waiting beside the journal, read once from their file.
     QHash<qint64, JournalEntry> &pending();
     void takeInPending();
+    // Nothing left waiting, in memory or on the disk.
+    bool forgetPending();
     LatestWriter &pendingWriter();
 
     QHash<qint64, JournalEntry> m_pending;

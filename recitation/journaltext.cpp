@@ -2,6 +2,7 @@
 #include "journaltext.h"
 
 #include "devotion.h"
+#include "prayerlanguages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -36,15 +37,8 @@ QString languageName(PrayerLanguage language)
 
 QString languageCode(PrayerLanguage language)
 {
-    switch (language) {
-    case PrayerLanguage::Latin:
-        return QStringLiteral("la");
-    case PrayerLanguage::Spanish:
-        return QStringLiteral("es");
-    case PrayerLanguage::English:
-        break;
-    }
-    return QStringLiteral("en");
+    const PrayerLanguageInfo *info = PrayerLanguages::find(language);
+    return info ? info->code : PrayerLanguages::all().first().code;
 }
 
 QByteArray csvField(QString text)
