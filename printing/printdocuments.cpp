@@ -21,6 +21,18 @@ void headingFont(PrintDevice &device)
     device.setBold(true);
 }
 
+// Each text wrapped, a blank line between one and the next.
+void printParagraphs(PrintDevice &device, const QStringList &paragraphs)
+{
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) {
+            device.endLine();
+            device.endLine();
+        }
+        printWrapped(device, paragraphs.at(i));
+    }
+}
+
 // A document with one titled text, as the verse and the help text print.
 bool printTitledText(PrintDevice &device, const QString &title, const QString &text)
 {
@@ -30,14 +42,7 @@ bool printTitledText(PrintDevice &device, const QString &title, const QString &t
     printHeading(device, title);
     device.setFontSize(10);
     // A help topic of more than one paragraph keeps them apart on paper.
-    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0) {
-            device.endLine();
-            device.endLine();
-        }
-        printWrapped(device, paragraphs.at(i));
-    }
+    printParagraphs(device, text.split(QStringLiteral("\n\n")));
     return device.endDocument();
 }
 
@@ -75,13 +80,7 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
         // A prayer shown in another language is printed in it too.
         if (!texts.contains(loaded.text(*slot)))
             texts << loaded.text(*slot);
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (i > 0) {
-                device.endLine();
-                device.endLine();
-            }
-            printWrapped(device, texts.at(i));
-        }
+        printParagraphs(device, texts);
     }
     device.endLine();
     device.endLine();
