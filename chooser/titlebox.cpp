@@ -338,7 +338,6 @@ void TitleBox::sundayChosen()
     m_frame2->setEnabled(true);
     for (QRadioButton *season : {m_option5, m_option6, m_option7})
         season->setEnabled(true);
-    m_command1->setEnabled(true);
     enableOkay();
 }
 

@@ -59,9 +59,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The client area's height in twips, with or without the Luminous row.
     // geometry (at 100 %), widened within frame when option's caption needs it.
     QRect fitted(QRadioButton *option, QRect geometry, QWidget *frame) const;
+    // The client area's height in twips, with or without the Luminous row.
     static int clientHeightTwips(bool luminous);
     Devotion chosenDevotion() const;
     void devotionChosen();
