@@ -415,8 +415,8 @@ bool TitleBox::focusNextPrevChild(bool next)
     // any dialog; the stops follow the tab order of the controls.
     const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4, m_option8};
     const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
-    const QList<QWidget *> stops = {m_command1, m_command2, groupStop(days), groupStop(seasons), m_chkLuminous,
-                                 m_cboDevotion};
+    const QList<QWidget *> stops = {m_command1,    m_command2,         groupStop(days), groupStop(seasons),
+                                    m_chkLuminous, m_intentionsButton, m_cboDevotion};
 
     QWidget *current = focusWidget();
     if (auto *option = qobject_cast<QRadioButton *>(current))

@@ -536,12 +536,14 @@ void TestTitleBox::keysWalkTheGroups_data()
                                                       << true;
     QTest::newRow("Tab leaves the days; seasons are off") << false << monday << "ttt" << "chkLuminous" << "Option3"
                                                           << "Joyful" << true;
-    QTest::newRow("Tab to the devotion") << false << monday << "tttt" << "cboDevotion" << "Option3" << "Joyful" << true;
-    QTest::newRow("Tab round to Okay") << false << monday << "ttttt" << "Command1" << "Option3" << "Joyful" << true;
-    QTest::newRow("Shift+Tab back into the days") << false << monday << "TTT" << "Option3" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab to the intentions") << false << monday << "tttt" << "cmdIntentions" << "Option3" << "Joyful"
+                                           << true;
+    QTest::newRow("Tab to the devotion") << false << monday << "ttttt" << "cboDevotion" << "Option3" << "Joyful" << true;
+    QTest::newRow("Tab round to Okay") << false << monday << "tttttt" << "Command1" << "Option3" << "Joyful" << true;
+    QTest::newRow("Shift+Tab back into the days") << false << monday << "TTTT" << "Option3" << "Option3" << "Joyful" << true;
     QTest::newRow("Sunday: Exit, days, seasons") << false << sunday << "tt" << "Option5" << "Option2" << "Choose Season"
                                                  << false;
-    QTest::newRow("Sunday: past Okay while it is off") << false << sunday << "ttttt" << "Command2" << "Option2"
+    QTest::newRow("Sunday: past Okay while it is off") << false << sunday << "tttttt" << "Command2" << "Option2"
                                                        << "Choose Season" << false;
     // Arrows move the selection, top to bottom and round, running each option's rule.
     QTest::newRow("Down from Monday") << false << monday << "ttd" << "Option4" << "Option4" << "Sorrowful" << true;
