@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,14 +23,19 @@ namespace {
 constexpr int kTemporarySuffix = 6;
 constexpr qint64 kLeftoverAgeSeconds = 60;
 
-QString systemError(int error)
-{
-    return qt_error_string(error);
-}
+std::atomic<int> syncDelayMs = 0;
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("DurableFile", text);
+}
+
+QString systemError(int error)
+{
+    // Said as the journal and the settings say it, not as the C library does.
+    if (error == ENOSPC || error == EDQUOT)
+        return tr("the disk is full");
+    return qt_error_string(error);
 }
 
 void setError(QString *error, const QString &text)
@@ -116,7 +124,7 @@ std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *er
 bool replace(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QFileInfo target(path);
-    if (!QDir().mkpath(target.absolutePath())) {
+    if (!makeFolder(target.absolutePath())) {
         setError(error, tr("its folder could not be made"));
         return false;
     }
@@ -132,6 +140,8 @@ bool replace(const QString &path, const QByteArray &bytes, QString *error)
         setError(error, systemError(errno));
         written = false;
     }
+    if (const int delay = syncDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     if (::close(fd) != 0 && written) {
         setError(error, systemError(errno));
         written = false;
@@ -180,6 +190,22 @@ void removeLeftovers(const QString &path, Leftovers which)
         if (ours && !candidate.isSymLink() && (which == Leftovers::All || candidate.lastModified().toUTC() < before))
             QFile::remove(candidate.absoluteFilePath());
     }
+}
+
+bool makeFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir())
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    // What the program keeps (the journal, the place, intentions) is no one else's to read.
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void setSyncDelay(int milliseconds)
+{
+    syncDelayMs = milliseconds;
 }
 
 } // namespace DurableFile

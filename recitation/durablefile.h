@@ -31,4 +31,11 @@ bool remove(const QString &path, QString *error = nullptr);
 enum class Leftovers { Old, All };
 void removeLeftovers(const QString &path, Leftovers which = Leftovers::Old);
 
+// Makes the folder, readable by its owner alone where it is made here.
+bool makeFolder(const QString &folder);
+
+// Tests slow every write's sync down by this much, to stop a program between
+// two writes as a slow disk would.
+void setSyncDelay(int milliseconds);
+
 } // namespace DurableFile

@@ -46,6 +46,12 @@ void LatestWriter::start()
         m_thread = std::thread(&LatestWriter::run, this);
 }
 
+void LatestWriter::setBeforeEachWrite(std::function<void()> before)
+{
+    std::lock_guard lock(m_mutex);
+    m_before = std::move(before);
+}
+
 void LatestWriter::ask(Content content)
 {
     {
@@ -76,7 +82,10 @@ void LatestWriter::run()
         const Content content = std::move(*m_pending);
         m_pending.reset();
         m_busy = true;
+        const std::function<void()> before = m_before;
         lock.unlock();
+        if (before)
+            before();
         QString error;
         const bool done = m_perform(content, &error);
         if (!done)

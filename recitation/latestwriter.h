@@ -35,6 +35,9 @@ public:
     void remove();
     // Starts the thread now rather than with the first request.
     void start();
+    // Runs on the writing thread before each write, set before the first:
+    // to let another file be written first.
+    void setBeforeEachWrite(std::function<void()> before);
     // Returns once everything asked for so far is done.
     void waitForDone();
 
@@ -47,6 +50,7 @@ private:
     void run();
 
     Perform m_perform;
+    std::function<void()> m_before;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<Content> m_pending;
