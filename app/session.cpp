@@ -55,11 +55,12 @@ Session::Session(const Clock &clock, PrinterSystem &printers, const QString &def
     , m_printers(printers)
     , m_defaultModulePath(defaultModulePath)
     , m_placeFile(PlaceFile::defaultPath())
-    , m_placeWriter(new LatestWriter(m_placeFile.path(), this))
+    , m_placeWriter(nullptr)
 {
-    connect(m_placeWriter, &LatestWriter::failed, this, &Session::placeNotSaved);
+    setPlaceFile(m_placeFile.path());
     connect(&Preferences::settings(), &SettingsFile::saveFailed, this, &Session::settingsNotSaved);
     connect(&Journal::shared(), &Journal::failed, this, &Session::journalNotWritten);
+    connect(&Journal::shared(), &Journal::forgotten, this, &Session::journalForgotten);
 }
 
 Session::~Session()
@@ -77,6 +78,10 @@ void Session::setPlaceFile(const QString &path)
     m_placeFile = PlaceFile(path);
     delete m_placeWriter;
     m_placeWriter = new LatestWriter(path, this);
+    // The journal's entry first: a place on the disk never names more of the
+    // recitation than the journal's waiting file holds, so that a crash
+    // between the two writes neither loses a finished rosary nor doubles one.
+    m_placeWriter->setBeforeEachWrite([] { Journal::shared().waitForRecorded(); });
     connect(m_placeWriter, &LatestWriter::failed, this, &Session::placeNotSaved);
 }
 
@@ -113,10 +118,24 @@ void Session::start()
     }
     DurableFile::removeLeftovers(m_placeFile.path());
     const std::optional<SavedPlace> saved = m_placeFile.load();
-    if (saved && PlaceFile::worthResuming(*saved, m_clock.now()))
+    if (saved && PlaceFile::worthResuming(*saved, m_clock.now()) && !finishedBeforeCleared(*saved)) {
         askToResume(*saved);
-    else
+    } else {
         openChooser();
+    }
+}
+
+bool Session::finishedBeforeCleared(const SavedPlace &place)
+{
+    // A crash after the finished rosary was kept and before its place was
+    // cleared leaves nothing to go on with.
+    if (place.journalEntry <= 0)
+        return false;
+    const std::optional<JournalEntry> waiting = Journal::shared().waiting(place.journalEntry);
+    if (!waiting || !waiting->finished)
+        return false;
+    clearPlace();
+    return true;
 }
 
 void Session::openChooser()
@@ -154,11 +173,9 @@ void Session::askToResume(const SavedPlace &place)
             // The zoom of that moment, as the place was shown at it.
             Preferences::setZoomPercent(place.zoomPercent);
             makeMainWindow()->resume(place);
-            // The journal is asked only for a recitation it holds already.
-            if (place.journalEntry > 0) {
-                m_recorder->resume(place.journalEntry, m_clock.now());
+            m_recorder->resume(place, m_clock.now());
+            if (!m_recorder->intentions().isEmpty())
                 m_mainWindow->setIntentions(m_recorder->intentions());
-            }
             m_mainWindow->show();
         } else {
             clearPlace();
@@ -258,7 +275,7 @@ void Session::savePlace()
     SavedPlace place = m_mainWindow->placeToSave();
     place.zoomPercent = Preferences::zoomPercent();
     place.savedAt = m_clock.now();
-    place.journalEntry = m_recorder->entryId();
+    m_recorder->fillPlace(place);
     m_placeWriter->write(PlaceFile::toJson(place));
 }
 
@@ -292,15 +309,26 @@ void Session::settingsNotSaved(const QString &reason)
     tellPending();
 }
 
-void Session::journalNotWritten(const QString &reason)
+void Session::journalNotWritten(const QString &message, const QString &file)
 {
-    qWarning("The prayer journal could not be written in %s: %s", qUtf8Printable(Journal::shared().path()),
-             qUtf8Printable(reason));
+    qWarning("The prayer journal, %s: %s", qUtf8Printable(file), qUtf8Printable(message));
     if (m_journalFailureTold)
         return;
     m_journalFailureTold = true;
-    m_untold = tr("This rosary could not be written in your prayer journal (%1). The prayers go on.").arg(reason);
+    m_untold = tr("%1 The prayers go on.").arg(message);
     tellPending();
+}
+
+void Session::journalForgotten(qint64 id)
+{
+    if (!m_recorder || !m_recorder->forget(id))
+        return;
+    if (!m_mainWindow)
+        return;
+    // Its intentions were forgotten with it, and the place no longer names it.
+    m_mainWindow->setIntentions(Intentions());
+    if (m_mainWindow->sequencer().place().presses >= 1)
+        savePlace();
 }
 
 void Session::tellPending()

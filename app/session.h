@@ -92,7 +92,9 @@ private:
     void savePlace();
     void clearPlace();
     void mainWindowEnds();
-    void journalNotWritten(const QString &reason);
+    void journalNotWritten(const QString &message, const QString &file);
+    void journalForgotten(qint64 id);
+    bool finishedBeforeCleared(const SavedPlace &place);
     void placeNotSaved(const QString &reason);
     void settingsNotSaved(const QString &reason);
     void tellPending();

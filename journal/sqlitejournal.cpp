@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include <atomic>
@@ -22,7 +23,17 @@ enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, IoError = 10, Corrupt = 11
 
 constexpr const char *EntryColumns =
     "id, started, ended, devotion, mystery_set, language, presses, finished, "
-    "intention, intention1, intention2, intention3, intention4, intention5";
+    "intention, intention1, intention2, intention3, intention4, intention5, revision";
+
+// Less than this left on the disk, and SQLite's "disk I/O error" is a full disk.
+constexpr qint64 FullDiskBytes = 1024 * 1024;
+
+// The first moment of a local day, in the stored milliseconds: the calendar
+// and the month both follow the time zone the journal is read in.
+qint64 dayStart(QDate day)
+{
+    return QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+}
 
 QVariant textOrNull(const QString &text)
 {
@@ -60,6 +71,10 @@ const QList<QStringList> &SqliteJournal::schemaSteps()
                         " intention4 TEXT, intention5 TEXT)"),
          QStringLiteral("CREATE INDEX recitation_day ON recitation (day)")},
         {QStringLiteral("CREATE TABLE kept_intention (slot INTEGER PRIMARY KEY, text TEXT NOT NULL)")},
+        // Which of two writes of an entry is the later; days found by the
+        // moment an entry began, in the zone it is read in.
+        {QStringLiteral("ALTER TABLE recitation ADD COLUMN revision INTEGER NOT NULL DEFAULT 0"),
+         QStringLiteral("CREATE INDEX recitation_started ON recitation (started)")},
     };
     return steps;
 }
@@ -92,8 +107,12 @@ bool SqliteJournal::checkFile(const QString &path)
     if (::lstat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
             return refuse(qt_error_string(errno));
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        const QString folder = QFileInfo(path).absolutePath();
+        const bool madeHere = !QFileInfo::exists(folder);
+        if (!QDir().mkpath(folder))
             return refuse(tr("its folder could not be made"));
+        if (madeHere)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // Made here rather than by SQLite, so that it is the user's alone from
         // the first moment; SQLite gives its companion files the same rights.
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -114,6 +133,17 @@ bool SqliteJournal::checkFile(const QString &path)
         if (::lstat((name + companion).constData(), &other) == 0 && !S_ISREG(other.st_mode))
             return refuse(tr("a file beside it is a link or not a regular file"));
     }
+    // A journal left readable by others, by an older version or a copy, is
+    // made the user's alone, and its companions with it.
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const int fd = ::open((name + suffix).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat opened = {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && (opened.st_mode & 077))
+            ::fchmod(fd, opened.st_mode & 0700);
+        ::close(fd);
+    }
     return true;
 }
 
@@ -128,7 +158,8 @@ bool SqliteJournal::open(const QString &path)
                                                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!m_db.isValid())
         return refuse(tr("the SQLite driver of Qt is not installed"));
-    m_db.setDatabaseName(QFileInfo(path).absoluteFilePath());
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_db.setDatabaseName(m_path);
     // Another program holding the file is told after a moment, not waited on.
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
     if (!m_db.open()) {
@@ -159,7 +190,42 @@ bool SqliteJournal::open(const QString &path)
         m_db.close();
         return false;
     }
+    // What is deleted is overwritten in the file, not left in its free pages.
+    if (!exec(QStringLiteral("PRAGMA secure_delete = ON"))) {
+        m_db.close();
+        return false;
+    }
     m_open = true;
+    return true;
+}
+
+bool SqliteJournal::checkSchema(int version)
+{
+    // A file with this program's mark and other tables than its own is as
+    // damaged as one with broken pages: the tables each version had.
+    QList<std::pair<QString, QStringList>> tables;
+    if (version >= 1) {
+        QStringList columns = QString::fromLatin1(EntryColumns).split(QStringLiteral(", ")) << QStringLiteral("day");
+        if (version < 3)
+            columns.removeAll(QStringLiteral("revision"));
+        tables.append({QStringLiteral("recitation"), columns});
+    }
+    if (version >= 2)
+        tables.append({QStringLiteral("kept_intention"), {QStringLiteral("slot"), QStringLiteral("text")}});
+    for (const auto &[table, columns] : std::as_const(tables)) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return failed(query);
+        QStringList found;
+        while (query.next())
+            found << query.value(1).toString();
+        if (found.isEmpty())
+            return refuse(tr("it is damaged: its table %1 is missing").arg(table));
+        for (const QString &column : columns) {
+            if (!found.contains(column))
+                return refuse(tr("it is damaged: its table %1 has no column %2").arg(table, column));
+        }
+    }
     return true;
 }
 
@@ -183,6 +249,9 @@ bool SqliteJournal::migrate()
         return refuse(tr("it belongs to another program"));
     if (*version > schemaVersion())
         return refuse(tr("a newer Beadmere wrote it"));
+    // Checked before anything is written to it.
+    if (!empty && !checkSchema(int(*version)))
+        return false;
 
     // Checked before WAL is asked for, which writes to the file.
     if (!exec(QStringLiteral("PRAGMA journal_mode = WAL")))
@@ -246,6 +315,9 @@ bool SqliteJournal::failed(const QSqlQuery &query)
     case Full:
         return refuse(tr("the disk is full"));
     case IoError:
+        // SQLite tells some writes to a full disk as an I/O error.
+        if (!m_path.isEmpty() && QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < FullDiskBytes)
+            return refuse(tr("the disk is full"));
         return refuse(tr("the disk could not read or write it (%1)").arg(detail));
     case CantOpen:
         return refuse(tr("it could not be opened (%1)").arg(detail));
@@ -265,6 +337,7 @@ void SqliteJournal::bindEntry(QSqlQuery &query, const JournalEntry &entry)
     query.bindValue(QStringLiteral(":language"), int(entry.language));
     query.bindValue(QStringLiteral(":presses"), entry.presses);
     query.bindValue(QStringLiteral(":finished"), entry.finished ? 1 : 0);
+    query.bindValue(QStringLiteral(":revision"), entry.revision);
     query.bindValue(QStringLiteral(":intention"), textOrNull(entry.intentions.whole));
     for (int d = 0; d < Intentions::Decades; ++d)
         query.bindValue(QStringLiteral(":intention%1").arg(d + 1), textOrNull(entry.intentions.decades[size_t(d)]));
@@ -288,6 +361,7 @@ JournalEntry SqliteJournal::fromRow(const QSqlQuery &query)
     entry.intentions.whole = query.value(8).toString();
     for (int d = 0; d < Intentions::Decades; ++d)
         entry.intentions.decades[size_t(d)] = query.value(9 + d).toString();
+    entry.revision = query.value(14).toLongLong();
     return entry;
 }
 
@@ -300,9 +374,9 @@ qint64 SqliteJournal::add(const JournalEntry &entry)
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("INSERT INTO recitation (started, ended, day, devotion, mystery_set, language, "
                                      "presses, finished, intention, intention1, intention2, intention3, intention4, "
-                                     "intention5) VALUES (:started, :ended, :day, :devotion, :mystery_set, :language, "
-                                     ":presses, :finished, :intention, :intention1, :intention2, :intention3, "
-                                     ":intention4, :intention5)"));
+                                     "intention5, revision) VALUES (:started, :ended, :day, :devotion, :mystery_set, "
+                                     ":language, :presses, :finished, :intention, :intention1, :intention2, "
+                                     ":intention3, :intention4, :intention5, :revision)"));
         bindEntry(query, entry);
         if (!exec(query))
             return false;
@@ -322,7 +396,8 @@ bool SqliteJournal::update(const JournalEntry &entry)
                                      "devotion = :devotion, mystery_set = :mystery_set, language = :language, "
                                      "presses = :presses, finished = :finished, intention = :intention, "
                                      "intention1 = :intention1, intention2 = :intention2, intention3 = :intention3, "
-                                     "intention4 = :intention4, intention5 = :intention5 WHERE id = :id"));
+                                     "intention4 = :intention4, intention5 = :intention5, revision = :revision "
+                                     "WHERE id = :id"));
         bindEntry(query, entry);
         query.bindValue(QStringLiteral(":id"), entry.id);
         return exec(query);
@@ -335,11 +410,20 @@ bool SqliteJournal::put(const QList<JournalEntry> &entries)
         return false;
     return inTransaction([&] {
         QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO recitation (id, started, ended, day, devotion, "
-                                     "mystery_set, language, presses, finished, intention, intention1, intention2, "
-                                     "intention3, intention4, intention5) VALUES (:id, :started, :ended, :day, "
+        // An older write of an entry never replaces a newer one.
+        query.prepare(QStringLiteral("INSERT INTO recitation (id, started, ended, day, devotion, mystery_set, "
+                                     "language, presses, finished, intention, intention1, intention2, intention3, "
+                                     "intention4, intention5, revision) VALUES (:id, :started, :ended, :day, "
                                      ":devotion, :mystery_set, :language, :presses, :finished, :intention, "
-                                     ":intention1, :intention2, :intention3, :intention4, :intention5)"));
+                                     ":intention1, :intention2, :intention3, :intention4, :intention5, :revision) "
+                                     "ON CONFLICT (id) DO UPDATE SET started = excluded.started, ended = excluded.ended, "
+                                     "day = excluded.day, devotion = excluded.devotion, "
+                                     "mystery_set = excluded.mystery_set, language = excluded.language, "
+                                     "presses = excluded.presses, finished = excluded.finished, "
+                                     "intention = excluded.intention, intention1 = excluded.intention1, "
+                                     "intention2 = excluded.intention2, intention3 = excluded.intention3, "
+                                     "intention4 = excluded.intention4, intention5 = excluded.intention5, "
+                                     "revision = excluded.revision WHERE excluded.revision >= recitation.revision"));
         for (const JournalEntry &entry : entries) {
             bindEntry(query, entry);
             query.bindValue(QStringLiteral(":id"), entry.id);
@@ -354,12 +438,16 @@ bool SqliteJournal::remove(qint64 id)
 {
     if (!m_open)
         return false;
-    return inTransaction([&] {
+    const bool removed = inTransaction([&] {
         QSqlQuery query(m_db);
         query.prepare(QStringLiteral("DELETE FROM recitation WHERE id = :id"));
         query.bindValue(QStringLiteral(":id"), id);
         return exec(query);
     });
+    // Gone from the log too, not only from the file, when this returns.
+    if (removed)
+        exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    return removed;
 }
 
 bool SqliteJournal::removeAll()
@@ -381,6 +469,7 @@ std::optional<JournalEntry> SqliteJournal::entry(qint64 id)
 {
     if (!m_open)
         return std::nullopt;
+    m_error.clear();
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT %1 FROM recitation WHERE id = :id").arg(QLatin1String(EntryColumns)));
     query.bindValue(QStringLiteral(":id"), id);
@@ -395,10 +484,11 @@ std::optional<QList<JournalEntry>> SqliteJournal::entries(QDate first, QDate las
         return std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM recitation WHERE day BETWEEN :first AND :last ORDER BY started, id")
+    query.prepare(QStringLiteral("SELECT %1 FROM recitation WHERE started >= :first AND started < :after "
+                                 "ORDER BY started, id")
                       .arg(QLatin1String(EntryColumns)));
-    query.bindValue(QStringLiteral(":first"), first.toJulianDay());
-    query.bindValue(QStringLiteral(":last"), last.toJulianDay());
+    query.bindValue(QStringLiteral(":first"), dayStart(first));
+    query.bindValue(QStringLiteral(":after"), dayStart(last.addDays(1)));
     if (!exec(query))
         return std::nullopt;
     QList<JournalEntry> found;

@@ -46,6 +46,7 @@ public:
 private:
     bool checkFile(const QString &path);
     bool migrate();
+    bool checkSchema(int version);
     // Runs change in a transaction: all of it is kept, or none.
     template<typename Change>
     bool inTransaction(Change change);
@@ -57,6 +58,7 @@ private:
     static void bindEntry(QSqlQuery &query, const JournalEntry &entry);
 
     QString m_connection;
+    QString m_path;
     QSqlDatabase m_db;
     QString m_error;
     bool m_open = false;

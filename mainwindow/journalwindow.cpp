@@ -103,7 +103,7 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     // one that could not be (a full disk, another program holding the
     // file) is told here too.
     connect(&m_journal, &Journal::changed, this, [this] { showMonth(shownMonth().year(), shownMonth().month()); });
-    connect(&m_journal, &Journal::failed, this, [this](const QString &reason) { showProblem(reason, true); });
+    connect(&m_journal, &Journal::failed, this, &JournalWindow::showFailure);
 
     WindowZoom::follow(this, Preferences::zoomPercent());
     showMonth(m_calendar->yearShown(), m_calendar->monthShown());
@@ -163,22 +163,26 @@ void JournalWindow::showDay()
     m_delete->setEnabled(false);
 }
 
-void JournalWindow::showProblem(const QString &problem, bool stillUsable)
+void JournalWindow::showFailure(const QString &message)
+{
+    // The journal itself can still be read and written.
+    m_problem->setText(message);
+    m_problem->show();
+    for (QPushButton *button : {m_forget, m_print, m_export})
+        button->setEnabled(true);
+}
+
+void JournalWindow::showProblem(const QString &problem)
 {
     if (problem.isEmpty()) {
         m_problem->hide();
-    } else if (stillUsable) {
-        m_problem->setText(tr("A rosary could not be written in the prayer journal: %1. It is kept beside "
-                              "the journal, which takes it in when it is next opened.")
-                               .arg(problem));
-        m_problem->show();
     } else {
         m_problem->setText(tr("The prayer journal cannot be used: %1.\n%2\nThe prayers go on without it.")
                                .arg(problem, QDir::toNativeSeparators(m_journal.path())));
         m_problem->show();
     }
     for (QPushButton *button : {m_forget, m_print, m_export})
-        button->setEnabled(problem.isEmpty() || stillUsable);
+        button->setEnabled(problem.isEmpty());
 }
 
 void JournalWindow::deleteEntry()

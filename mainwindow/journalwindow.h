@@ -38,8 +38,10 @@ public:
 private:
     void showMonth(int year, int month);
     void showDay();
-    // stillUsable: a change failed, but the journal can be read and written.
-    void showProblem(const QString &problem, bool stillUsable = false);
+    // The journal cannot be used, for this reason; empty when it can.
+    void showProblem(const QString &problem);
+    // A recitation was not kept as it should have been; the journal can still be used.
+    void showFailure(const QString &message);
     void deleteEntry();
     void forgetEverything();
     void printMonth();

@@ -14,6 +14,8 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kDocumentTitle = QStringLiteral("Beadmere");
@@ -91,10 +93,12 @@ bool PrintCommands::printHelp(const QString &topic, const QString &text)
 
 bool PrintCommands::printJournal(const QString &title, const QString &text)
 {
-    return print([&](PrintDevice &device) { return printJournalDocument(device, title, text); }, title);
+    // What someone prayed for is theirs alone to read, as in the CSV.
+    return print([&](PrintDevice &device) { return printJournalDocument(device, title, text); }, title,
+                 Saved::Private);
 }
 
-bool PrintCommands::print(const Document &document, const QString &name)
+bool PrintCommands::print(const Document &document, const QString &name, Saved saved)
 {
     const PrinterSystem::Lookup lookup = m_printers.defaultPrinter();
     if (!lookup.error.isEmpty()) {
@@ -102,7 +106,7 @@ bool PrintCommands::print(const Document &document, const QString &name)
         return false;
     }
     if (lookup.printer.isEmpty())
-        return saveAsPdf(document, name);
+        return saveAsPdf(document, name, saved);
     return printOn(lookup.printer, document);
 }
 
@@ -141,7 +145,7 @@ bool PrintCommands::printOn(const QString &printer, const Document &document)
     return true;
 }
 
-bool PrintCommands::saveAsPdf(const Document &document, const QString &name)
+bool PrintCommands::saveAsPdf(const Document &document, const QString &name, Saved saved)
 {
     const QString path = askForPdfFile(name);
     if (path.isEmpty())
@@ -154,6 +158,8 @@ bool PrintCommands::saveAsPdf(const Document &document, const QString &name)
                                                                     file.errorString()));
         return false;
     }
+    if (saved == Saved::Private)
+        ::fchmod(file.handle(), 0600);
     bool made = false;
     QString error;
     {

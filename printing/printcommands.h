@@ -42,9 +42,11 @@ private:
     using Document = std::function<bool(PrintDevice &)>;
 
     // name says what is printed, as a PDF file is offered to be named.
-    bool print(const Document &document, const QString &name);
+    // Private: a file saved instead is readable by its owner alone.
+    enum class Saved { Shared, Private };
+    bool print(const Document &document, const QString &name, Saved saved = Saved::Shared);
     bool printOn(const QString &printer, const Document &document);
-    bool saveAsPdf(const Document &document, const QString &name);
+    bool saveAsPdf(const Document &document, const QString &name, Saved saved);
     QString askForPdfFile(const QString &name);
     void tellFailure(const QString &what);
 

@@ -125,5 +125,30 @@ bool printHelpDocument(PrintDevice &device, const QString &helpText)
 
 bool printJournalDocument(PrintDevice &device, const QString &title, const QString &text)
 {
-    return printTitledText(device, title, text);
+    device.endLine();
+    device.setFontSize(12);
+    headingFont(device);
+    printHeading(device, title);
+    device.setFontSize(10);
+    // Line for line as the window lists them: a day's heading in bold, each
+    // entry on a line of its own, its intentions indented beneath it.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString words = line.trimmed();
+        if (words.isEmpty()) {
+            device.endLine();
+            continue;
+        }
+        qsizetype indent = 0;
+        while (line.at(indent).isSpace())
+            ++indent;
+        const bool dayHeading = indent == 0 && &line != &lines.first();
+        device.setBold(dayHeading);
+        if (indent > 0)
+            device.print(QString(indent, QLatin1Char(' ')));
+        printWrapped(device, words);
+        device.setBold(false);
+        device.endLine();
+    }
+    return device.endDocument();
 }

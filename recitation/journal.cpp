@@ -14,6 +14,14 @@
 #include <QLibrary>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString &defaultPathSetting()
@@ -35,23 +43,24 @@ QStringList moduleCandidates()
             QDir::cleanPath(programDir.filePath(QStringLiteral(BEADMERE_JOURNAL_MODULE_FROM_BINDIR)))};
 }
 
-// Far more than years of recitations left waiting.
-constexpr qint64 kPendingMaxBytes = 4 * 1024 * 1024;
-
 QJsonObject toJson(const JournalEntry &entry)
 {
     QJsonArray intentions{entry.intentions.whole};
     for (const QString &decade : entry.intentions.decades)
         intentions.append(decade);
-    return QJsonObject{{QStringLiteral("id"), double(entry.id)},
-                       {QStringLiteral("started"), double(entry.started.toMSecsSinceEpoch())},
-                       {QStringLiteral("ended"), entry.ended.isValid() ? double(entry.ended.toMSecsSinceEpoch()) : 0.0},
-                       {QStringLiteral("devotion"), entry.devotion},
-                       {QStringLiteral("set"), int(entry.set)},
-                       {QStringLiteral("language"), int(entry.language)},
-                       {QStringLiteral("presses"), entry.presses},
-                       {QStringLiteral("finished"), entry.finished},
-                       {QStringLiteral("intentions"), intentions}};
+    QJsonObject json{{QStringLiteral("id"), double(entry.id)},
+                     {QStringLiteral("started"), double(entry.started.toMSecsSinceEpoch())},
+                     {QStringLiteral("ended"), entry.ended.isValid() ? double(entry.ended.toMSecsSinceEpoch()) : 0.0},
+                     {QStringLiteral("devotion"), entry.devotion},
+                     {QStringLiteral("set"), int(entry.set)},
+                     {QStringLiteral("language"), int(entry.language)},
+                     {QStringLiteral("presses"), entry.presses},
+                     {QStringLiteral("finished"), entry.finished},
+                     {QStringLiteral("revision"), double(entry.revision)},
+                     {QStringLiteral("intentions"), intentions}};
+    if (entry.partial)
+        json.insert(QStringLiteral("partial"), true);
+    return json;
 }
 
 std::optional<JournalEntry> fromJson(const QJsonObject &json)
@@ -78,16 +87,100 @@ std::optional<JournalEntry> fromJson(const QJsonObject &json)
     constexpr int MostPresses = 1000;
     entry.presses = qBound(0, json.value(QStringLiteral("presses")).toInt(), MostPresses);
     entry.finished = json.value(QStringLiteral("finished")).toBool();
+    const double revision = json.value(QStringLiteral("revision")).toDouble();
+    entry.revision = revision >= 0 && revision < 9e15 ? qint64(revision) : 0;
+    entry.partial = json.value(QStringLiteral("partial")).toBool();
     entry.intentions.whole = intentions.at(0).toString();
     for (int d = 0; d < Intentions::Decades; ++d)
         entry.intentions.decades[size_t(d)] = intentions.at(1 + d).toString();
     return entry;
 }
 
+// The later write of an entry wins; an earlier one fills what a partial later one lacks.
+void mergeInto(QHash<qint64, JournalEntry> &entries, const JournalEntry &entry)
+{
+    const auto found = entries.find(entry.id);
+    if (found == entries.end())
+        entries.insert(entry.id, entry);
+    else if (found->revision <= entry.revision)
+        *found = entry.over(*found);
+    else
+        *found = found->over(entry);
+}
+
+// Every program that records beside the journal takes this lock to read the
+// file, merge its own entries in and write it back, so that none writes over
+// what another kept.
+class PendingLock
+{
+public:
+    explicit PendingLock(const QString &pendingPath)
+    {
+        DurableFile::makeFolder(QFileInfo(pendingPath).absolutePath());
+        m_fd = ::open(QFile::encodeName(pendingPath + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Without a lock file (a read-only folder) the write that follows fails and says why.
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~PendingLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PendingLock(const PendingLock &) = delete;
+    PendingLock &operator=(const PendingLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+struct PendingFile
+{
+    QHash<qint64, JournalEntry> entries;
+    bool readable = true;
+    QString error;
+};
+
+PendingFile readPending(const QString &path)
+{
+    PendingFile file;
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT) {
+            file.readable = false;
+            file.error = qt_error_string(errno);
+        }
+        return file;
+    }
+    const std::optional<QByteArray> bytes = DurableFile::read(path, Journal::PendingMaxBytes, &file.error);
+    if (!bytes) {
+        file.readable = false;
+        return file;
+    }
+    // An entry that cannot be read is no recitation at all.
+    const QJsonArray entries = QJsonDocument::fromJson(*bytes).object().value(QStringLiteral("entries")).toArray();
+    for (const QJsonValue &value : entries) {
+        if (const std::optional<JournalEntry> entry = fromJson(value.toObject()))
+            mergeInto(file.entries, *entry);
+    }
+    return file;
+}
+
+QByteArray pendingBytes(const QHash<qint64, JournalEntry> &entries)
+{
+    QJsonArray array;
+    for (const JournalEntry &entry : entries)
+        array.append(toJson(entry));
+    return QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("entries"), array}})
+        .toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 Journal::Journal(const QString &path, const QString &modulePath, QObject *parent)
     : QObject(parent)
+    , m_pendingWriter(new LatestWriter([this](const LatestWriter::Content &, QString *) { return writePending(); }, this))
     , m_path(path)
     , m_modulePath(modulePath)
 {
@@ -96,6 +189,7 @@ Journal::Journal(const QString &path, const QString &modulePath, QObject *parent
 Journal::~Journal()
 {
     waitForRecorded();
+    delete m_pendingWriter;
 }
 
 QString Journal::pendingPath() const
@@ -105,44 +199,137 @@ QString Journal::pendingPath() const
 
 void Journal::waitForRecorded()
 {
-    if (m_pendingWriter)
-        m_pendingWriter->waitForDone();
+    m_pendingWriter->waitForDone();
 }
 
 QHash<qint64, JournalEntry> &Journal::pending()
 {
-    if (m_pendingRead)
-        return m_pending;
-    m_pendingRead = true;
-    // Recitations left waiting by an earlier run; one that cannot be read
-    // is no recitation at all.
-    if (const std::optional<QByteArray> bytes = DurableFile::read(pendingPath(), kPendingMaxBytes)) {
-        const QJsonArray entries = QJsonDocument::fromJson(*bytes).object().value(QStringLiteral("entries")).toArray();
-        for (const QJsonValue &value : entries) {
-            if (const std::optional<JournalEntry> entry = fromJson(value.toObject()); entry && !m_pending.contains(entry->id))
-                m_pending.insert(entry->id, *entry);
-        }
+    if (!m_pendingRead) {
+        m_pendingRead = true;
+        m_pending = readPending(pendingPath()).entries;
     }
     return m_pending;
+}
+
+qint64 Journal::nextRevision()
+{
+    m_lastRevision = qMax(QDateTime::currentMSecsSinceEpoch(), m_lastRevision + 1);
+    return m_lastRevision;
+}
+
+void Journal::queuePending(const PendingChange &change)
+{
+    {
+        const std::lock_guard lock(m_changesMutex);
+        m_changes.append(change);
+    }
+    m_pendingWriter->write(QByteArray());
+}
+
+bool Journal::writePending()
+{
+    QList<PendingChange> changes;
+    {
+        const std::lock_guard lock(m_changesMutex);
+        changes.swap(m_changes);
+    }
+    if (changes.isEmpty())
+        return true;
+    PendingOutcome outcome;
+    {
+        const PendingLock lock(pendingPath());
+        PendingFile file = readPending(pendingPath());
+        if (!file.readable) {
+            // Never written over: it may hold what another run left waiting.
+            outcome.written = false;
+            outcome.error = tr("the file where rosaries wait for the journal cannot be read (%1)").arg(file.error);
+        } else {
+            for (const PendingChange &change : std::as_const(changes)) {
+                if (change.kind == PendingChange::Kind::Put) {
+                    mergeInto(file.entries, change.entry);
+                } else if (const auto found = file.entries.find(change.entry.id);
+                           found != file.entries.end() && found->revision <= change.entry.revision) {
+                    file.entries.erase(found);
+                }
+            }
+            const QByteArray bytes = pendingBytes(file.entries);
+            if (file.entries.isEmpty()) {
+                outcome.written = DurableFile::remove(pendingPath(), &outcome.error);
+            } else if (bytes.size() > PendingMaxBytes) {
+                outcome.written = false;
+                outcome.tooLarge = true;
+                outcome.error = tr("too many rosaries are waiting beside the journal");
+            } else {
+                outcome.written = DurableFile::replace(pendingPath(), bytes, &outcome.error);
+            }
+        }
+    }
+    QMetaObject::invokeMethod(this, [this, outcome] { pendingWritten(outcome); }, Qt::QueuedConnection);
+    return outcome.written;
+}
+
+void Journal::pendingWritten(const PendingOutcome &outcome)
+{
+    const QString storeFailure = std::exchange(m_storeFailure, QString());
+    if (outcome.written) {
+        if (storeFailure.isEmpty())
+            return;
+        const QString message = m_storeFailureWasKept
+            ? tr("The latest progress of a rosary could not be written in the prayer journal: %1. It is kept "
+                 "beside the journal, which takes it in when it is next opened.")
+            : tr("A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which "
+                 "takes it in when it is next opened.");
+        Q_EMIT failed(message.arg(storeFailure), m_path);
+        return;
+    }
+    // Rather than lose one, the journal takes in all that wait.
+    if (outcome.tooLarge && !m_storeOpen && store()) {
+        qWarning("The rosaries waiting beside the prayer journal filled their file; the journal was opened to take them in.");
+        return;
+    }
+    const QString message = storeFailure.isEmpty()
+        ? tr("A rosary could not be kept beside the prayer journal until it is next opened: %1.").arg(outcome.error)
+        : tr("A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).")
+              .arg(storeFailure, outcome.error);
+    Q_EMIT failed(message, pendingPath());
+}
+
+bool Journal::storeEntries(QList<JournalEntry> entries)
+{
+    for (JournalEntry &entry : entries) {
+        if (entry.partial) {
+            if (const std::optional<JournalEntry> kept = m_store->entry(entry.id))
+                entry = entry.over(*kept);
+        }
+    }
+    return m_store->put(entries);
 }
 
 void Journal::takeInPending()
 {
     waitForRecorded();
-    const QList<JournalEntry> waiting = pending().values();
-    if (!waiting.isEmpty() && m_store->put(waiting))
-        forgetPending();
-}
-
-bool Journal::forgetPending()
-{
-    pending().clear();
-    // Through the writer, so that no write of it still to come brings the file back.
-    if (m_pendingWriter) {
-        m_pendingWriter->remove();
-        m_pendingWriter->waitForDone();
+    const PendingLock lock(pendingPath());
+    {
+        // What they carried is in memory too.
+        const std::lock_guard changesLock(m_changesMutex);
+        m_changes.clear();
     }
-    return DurableFile::remove(pendingPath());
+    const PendingFile file = readPending(pendingPath());
+    QHash<qint64, JournalEntry> all = file.entries;
+    for (const JournalEntry &entry : std::as_const(m_pending))
+        mergeInto(all, entry);
+    m_pendingRead = true;
+    if (!all.isEmpty() && !storeEntries(all.values())) {
+        // Kept for the next time the journal is opened.
+        m_pending = all;
+        return;
+    }
+    m_pending.clear();
+    if (file.readable)
+        DurableFile::remove(pendingPath());
+    else
+        qWarning("The rosaries waiting beside the prayer journal in %s could not be read: %s", qUtf8Printable(pendingPath()),
+                 qUtf8Printable(file.error));
 }
 
 Journal &Journal::shared()
@@ -153,6 +340,7 @@ Journal &Journal::shared()
     static const bool closesWithTheApplication = [] {
         qAddPostRoutine([] {
             journal.waitForRecorded();
+            journal.m_storeOpen = false;
             journal.m_store.reset();
         });
         return true;
@@ -181,34 +369,43 @@ void Journal::setDefaultModulePath(const QString &path)
 
 JournalStore *Journal::store()
 {
-    if (m_opened)
+    if (m_storeOpen)
         return m_store.get();
     m_opened = true;
-    const QStringList candidates = m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath};
-    QString loadError;
-    for (const QString &candidate : candidates) {
-        // Never unloaded: the store's code runs until the program ends.
-        QLibrary module(candidate);
-        auto create = reinterpret_cast<CreateJournalStore>(module.resolve(CreateJournalStoreName));
-        if (!create) {
-            if (loadError.isEmpty())
-                loadError = module.errorString();
-            continue;
-        }
-        m_store.reset(create());
-        break;
-    }
+    return open() ? m_store.get() : nullptr;
+}
+
+bool Journal::open()
+{
     if (!m_store) {
-        m_problem = tr("the journal module could not be loaded (%1)").arg(loadError);
-        return nullptr;
+        const QStringList candidates = m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath};
+        QString loadError;
+        for (const QString &candidate : candidates) {
+            // Never unloaded: the store's code runs until the program ends.
+            QLibrary module(candidate);
+            auto create = reinterpret_cast<CreateJournalStore>(module.resolve(CreateJournalStoreName));
+            if (!create) {
+                if (loadError.isEmpty())
+                    loadError = module.errorString();
+                continue;
+            }
+            m_store.reset(create());
+            break;
+        }
+        if (!m_store) {
+            m_problem = tr("the journal module could not be loaded (%1)").arg(loadError);
+            return false;
+        }
     }
+    // A lock or a full disk may be gone by the next time the journal is needed.
     if (!m_store->open(m_path)) {
         m_problem = m_store->error();
-        m_store.reset();
-        return nullptr;
+        return false;
     }
+    m_storeOpen = true;
+    m_problem.clear();
     takeInPending();
-    return m_store.get();
+    return true;
 }
 
 QString Journal::problem()
@@ -217,73 +414,113 @@ QString Journal::problem()
     return m_problem;
 }
 
-bool Journal::wrote(bool done)
-{
-    if (done)
-        Q_EMIT changed();
-    return done;
-}
-
-LatestWriter &Journal::pendingWriter()
-{
-    if (!m_pendingWriter) {
-        m_pendingWriter = new LatestWriter(pendingPath(), this);
-        connect(m_pendingWriter, &LatestWriter::failed, this, &Journal::failed, Qt::QueuedConnection);
-    }
-    return *m_pendingWriter;
-}
-
 void Journal::prepareToRecord()
 {
-    if (m_opened)
+    if (m_storeOpen)
         return;
     pending();
-    pendingWriter().start();
+    DurableFile::removeLeftovers(pendingPath());
+    m_pendingWriter->start();
 }
 
 qint64 Journal::record(JournalEntry entry)
 {
     if (entry.id == 0)
         entry.id = entry.started.toMSecsSinceEpoch();
-    if (m_opened) {
-        if (m_store && m_store->put({entry})) {
+    entry.revision = nextRevision();
+    if (m_storeOpen) {
+        if (storeEntries({entry})) {
+            // An older copy left waiting must not come back over this one.
+            if (m_pending.remove(entry.id))
+                queuePending({PendingChange::Kind::Drop, entry});
             Q_EMIT changed();
             return entry.id;
         }
-        // A journal that cannot be written keeps the recitation beside it.
-        Q_EMIT failed(m_store ? m_store->error() : m_problem);
+        m_storeFailure = m_store->error();
+        m_storeFailureWasKept = m_store->entry(entry.id).has_value();
+    } else if (m_opened) {
+        // Asked for before and not opened: kept beside it until it can be.
+        m_storeFailure = m_problem;
+        m_storeFailureWasKept = false;
     }
-    pending().insert(entry.id, entry);
-    QJsonArray entries;
-    for (const JournalEntry &waiting : std::as_const(m_pending))
-        entries.append(toJson(waiting));
-    pendingWriter().write(QJsonDocument(QJsonObject{{QStringLiteral("version"), 1}, {QStringLiteral("entries"), entries}})
-                               .toJson(QJsonDocument::Compact));
+    mergeInto(pending(), entry);
+    queuePending({PendingChange::Kind::Put, entry});
     return entry.id;
 }
 
 bool Journal::remove(qint64 id)
 {
     JournalStore *journal = store();
-    return journal && wrote(journal->remove(id));
+    if (!journal || !journal->remove(id))
+        return false;
+    // Nor may a copy waiting beside the journal bring it back.
+    pending().remove(id);
+    JournalEntry gone;
+    gone.id = id;
+    gone.revision = LLONG_MAX;
+    queuePending({PendingChange::Kind::Drop, gone});
+    Q_EMIT changed();
+    Q_EMIT forgotten(id);
+    return true;
 }
 
 bool Journal::removeAll()
 {
     JournalStore *journal = store();
-    if (!journal || !wrote(journal->removeAll()))
+    if (!journal || !journal->removeAll())
         return false;
-    // Nor is anything left waiting beside it.
-    return forgetPending();
+    // Nor is anything left waiting beside it, nor a half-written copy of it.
+    waitForRecorded();
+    bool removed = false;
+    {
+        const PendingLock lock(pendingPath());
+        {
+            const std::lock_guard changesLock(m_changesMutex);
+            m_changes.clear();
+        }
+        m_pending.clear();
+        m_pendingRead = true;
+        removed = DurableFile::remove(pendingPath());
+        DurableFile::removeLeftovers(pendingPath(), DurableFile::Leftovers::All);
+    }
+    Q_EMIT changed();
+    Q_EMIT forgotten(0);
+    return removed;
+}
+
+Journal::Lookup Journal::lookUp(qint64 id)
+{
+    // One still waiting is found without opening the journal.
+    if (!m_storeOpen) {
+        if (std::optional<JournalEntry> found = waiting(id))
+            return {found, true};
+    }
+    JournalStore *journal = store();
+    if (!journal)
+        return {std::nullopt, false};
+    std::optional<JournalEntry> found = journal->entry(id);
+    const bool known = found.has_value() || journal->error().isEmpty();
+    return {std::move(found), known};
 }
 
 std::optional<JournalEntry> Journal::entry(qint64 id)
 {
-    // One still waiting is found without opening the journal.
-    if (!m_opened && pending().contains(id))
-        return m_pending.value(id);
-    JournalStore *journal = store();
-    return journal ? journal->entry(id) : std::nullopt;
+    return lookUp(id).entry;
+}
+
+std::optional<JournalEntry> Journal::waiting(qint64 id)
+{
+    const QHash<qint64, JournalEntry> &entries = pending();
+    const auto found = entries.constFind(id);
+    return found == entries.cend() ? std::nullopt : std::optional<JournalEntry>(*found);
+}
+
+QList<JournalEntry> Journal::allWaiting()
+{
+    QList<JournalEntry> entries = pending().values();
+    std::sort(entries.begin(), entries.end(),
+              [](const JournalEntry &a, const JournalEntry &b) { return a.started < b.started; });
+    return entries;
 }
 
 std::optional<QList<JournalEntry>> Journal::entries(QDate first, QDate last)

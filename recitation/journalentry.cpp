@@ -18,3 +18,25 @@ QString Intentions::forDecade(int decade) const
     }
     return whole.trimmed();
 }
+
+bool JournalEntry::operator==(const JournalEntry &other) const
+{
+    return id == other.id && started == other.started && ended == other.ended && devotion == other.devotion
+        && set == other.set && language == other.language && presses == other.presses && finished == other.finished
+        && intentions == other.intentions;
+}
+
+JournalEntry JournalEntry::over(const JournalEntry &earlier) const
+{
+    if (!partial)
+        return *this;
+    JournalEntry merged = *this;
+    merged.partial = earlier.partial;
+    if (earlier.started.isValid())
+        merged.started = earlier.started;
+    if (merged.intentions.isEmpty())
+        merged.intentions = earlier.intentions;
+    merged.presses = qMax(merged.presses, earlier.presses);
+    merged.finished = merged.finished || earlier.finished;
+    return merged;
+}

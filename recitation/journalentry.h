@@ -33,13 +33,24 @@ struct JournalEntry
     qint64 id = 0;
     QDateTime started;
     QDateTime ended;
-    // Which devotion: the rosary is the only one so far.
+    // Which devotion, by its tag.
     QString devotion = QStringLiteral("rosary");
     MysterySet set = MysterySet::None;
     PrayerLanguage language = PrayerLanguage::English;
     int presses = 0;
     bool finished = false;
     Intentions intentions;
+    // Which of two writes of the same entry is the later: the journal's own
+    // stamp, never shown.
+    qint64 revision = 0;
+    // Written while the entry kept before could not be read: what it kept
+    // (its start, its intentions) wins over what this one lacks.
+    bool partial = false;
 
-    bool operator==(const JournalEntry &) const = default;
+    // The same recitation as kept, whichever write it came from.
+    bool operator==(const JournalEntry &other) const;
+
+    // This later write of an entry, with what an earlier one kept and a
+    // partial write lacks.
+    JournalEntry over(const JournalEntry &earlier) const;
 };

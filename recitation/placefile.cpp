@@ -24,6 +24,7 @@ const QString kView = QStringLiteral("view");
 const QString kZoom = QStringLiteral("zoom");
 const QString kSaved = QStringLiteral("saved");
 const QString kJournal = QStringLiteral("journal");
+const QString kStarted = QStringLiteral("started");
 
 QString languageWord(PrayerLanguage language)
 {
@@ -107,19 +108,26 @@ QByteArray PlaceFile::toJson(const SavedPlace &place)
     json.insert(kView, place.expandedView ? QStringLiteral("expanded") : QStringLiteral("small"));
     json.insert(kZoom, place.zoomPercent);
     json.insert(kSaved, place.savedAt.toUTC().toString(Qt::ISODate));
-    if (place.journalEntry > 0)
+    // false, not a number, so that an older Beadmere reads it as no entry.
+    if (place.journalForgotten)
+        json.insert(kJournal, false);
+    else if (place.journalEntry > 0)
         json.insert(kJournal, double(place.journalEntry));
+    if (place.started.isValid())
+        json.insert(kStarted, place.started.toUTC().toString(Qt::ISODateWithMs));
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
 std::optional<SavedPlace> PlaceFile::load() const
 {
     const std::optional<QByteArray> bytes = DurableFile::read(m_path, MaxBytes);
-    if (!bytes)
-        return std::nullopt;
+    return bytes ? fromJson(*bytes) : std::nullopt;
+}
 
+std::optional<SavedPlace> PlaceFile::fromJson(const QByteArray &bytes)
+{
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject json = document.object();
@@ -166,6 +174,10 @@ std::optional<SavedPlace> PlaceFile::load() const
     // Its id is the moment it began, in milliseconds: whole in a double.
     const double journal = json.value(kJournal).toDouble();
     place.journalEntry = journal >= 1 && journal < 9e15 && std::trunc(journal) == journal ? qint64(journal) : 0;
+    place.journalForgotten = json.value(kJournal) == QJsonValue(false);
+    const QDateTime started = QDateTime::fromString(json.value(kStarted).toString(), Qt::ISODateWithMs);
+    if (started.isValid())
+        place.started = started.toUTC();
     return place;
 }
 

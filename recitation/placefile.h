@@ -25,6 +25,10 @@ struct SavedPlace
     QDateTime savedAt;
     // The recitation's entry in the prayer journal; 0 for none yet.
     qint64 journalEntry = 0;
+    // Its journal entry was deleted while it was prayed: nothing more of it is recorded.
+    bool journalForgotten = false;
+    // When its first prayer was said; invalid before, or as saved before it was kept.
+    QDateTime started;
 
     DevotionChoice choice() const;
     bool operator==(const SavedPlace &) const = default;
@@ -57,6 +61,8 @@ public:
 
     // The file's text for a place; empty for a place that cannot be kept.
     static QByteArray toJson(const SavedPlace &place);
+    // The place in a file's text, every field checked.
+    static std::optional<SavedPlace> fromJson(const QByteArray &bytes);
 
     // A place saved after at least one press and before the last, less than
     // a day before now (and not more than a few minutes after it).

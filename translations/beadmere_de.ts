@@ -404,6 +404,10 @@
         <source>its folder could not be made</source>
         <translation>ihr Ordner konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -577,6 +581,30 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>the journal module could not be loaded (%1)</source>
         <translation>das Tagebuchmodul konnte nicht geladen werden (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>die Datei, in der Rosenkränze auf das Tagebuch warten, kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>zu viele Rosenkränze warten neben dem Tagebuch</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Der neueste Stand eines Rosenkranzes konnte nicht in das Gebetstagebuch geschrieben werden: %1. Er wird neben dem Tagebuch aufbewahrt, das ihn beim nächsten Öffnen übernimmt.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Ein Rosenkranz konnte nicht in das Gebetstagebuch geschrieben werden: %1. Er wird neben dem Tagebuch aufbewahrt, das ihn beim nächsten Öffnen übernimmt.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>Ein Rosenkranz konnte bis zum nächsten Öffnen nicht neben dem Gebetstagebuch aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>Ein Rosenkranz konnte weder in das Gebetstagebuch geschrieben (%1) noch neben ihm aufbewahrt werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -658,10 +686,6 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>An diesem Tag ist kein Rosenkranz eingetragen.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>Ein Rosenkranz konnte nicht in das Gebetstagebuch geschrieben werden: %1. Er wird neben dem Tagebuch aufbewahrt, das ihn beim nächsten Öffnen übernimmt.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1197,8 +1221,8 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden (%1). Sie gelten, bis Beadmere geschlossen wird.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>Dieser Rosenkranz konnte nicht in Ihr Gebetstagebuch eingetragen werden (%1). Die Gebete gehen weiter.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 Die Gebete gehen weiter.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>its folder could not be made</source>
         <translation>no se pudo crear su carpeta</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -577,6 +581,30 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>the journal module could not be loaded (%1)</source>
         <translation>no se pudo cargar el módulo del diario (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>no se puede leer el archivo donde los rosarios esperan al diario (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>hay demasiados rosarios esperando junto al diario</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>No se pudo escribir el último avance de un rosario en el diario de oración: %1. Se guarda junto al diario, que lo incorporará la próxima vez que se abra.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>No se pudo escribir un rosario en el diario de oración: %1. Se guarda junto al diario, que lo incorporará la próxima vez que se abra.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>No se pudo guardar un rosario junto al diario de oración hasta que se vuelva a abrir: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>No se pudo escribir un rosario en el diario de oración (%1), ni guardarlo junto a él (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -658,10 +686,6 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>No hay ningún rosario registrado en este día.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>No se pudo escribir un rosario en el diario de oración: %1. Se guarda junto al diario, que lo incorporará la próxima vez que se abra.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1197,8 +1221,8 @@ Open another Beadmere without keeping your place in it?</source>
         <translation>No se pudieron guardar sus opciones (%1). Se mantienen hasta que se cierre Beadmere.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>No se pudo anotar este rosario en su diario de oración (%1). Las oraciones continúan.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 Las oraciones continúan.</translation>
     </message>
 </context>
 <context>

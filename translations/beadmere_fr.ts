@@ -404,6 +404,10 @@
         <source>its folder could not be made</source>
         <translation>son dossier n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -577,6 +581,30 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>the journal module could not be loaded (%1)</source>
         <translation>le module du journal n&apos;a pas pu être chargé (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>le fichier où les chapelets attendent le journal ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>trop de chapelets attendent à côté du journal</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>La dernière avancée d&apos;un chapelet n&apos;a pas pu être écrite dans le journal de prière&#xa0;: %1. Elle est gardée à côté du journal, qui l&apos;intégrera à sa prochaine ouverture.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Un chapelet n&apos;a pas pu être écrit dans le journal de prière&#xa0;: %1. Il est gardé à côté du journal, qui l&apos;intégrera à sa prochaine ouverture.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>Un chapelet n&apos;a pas pu être gardé à côté du journal de prière jusqu&apos;à sa prochaine ouverture&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>Un chapelet n&apos;a pas pu être écrit dans le journal de prière (%1), ni gardé à côté de lui (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -658,10 +686,6 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>Aucune récitation enregistrée ce jour-là.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>Un chapelet n&apos;a pas pu être écrit dans le journal de prière&#xa0;: %1. Il est gardé à côté du journal, qui l&apos;intégrera à sa prochaine ouverture.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1197,8 +1221,8 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
         <translation>Vos choix n&apos;ont pas pu être enregistrés (%1). Ils restent valables jusqu&apos;à la fermeture de Beadmere.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>Ce chapelet n&apos;a pas pu être inscrit dans votre journal de prière (%1). Les prières continuent.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 Les prières continuent.</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,10 @@
         <source>its folder could not be made</source>
         <translation>non è stato possibile creare la sua cartella</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -577,6 +581,30 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>the journal module could not be loaded (%1)</source>
         <translation>non è stato possibile caricare il modulo del diario (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>non è possibile leggere il file in cui i rosari attendono il diario (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>troppi rosari attendono accanto al diario</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Non è stato possibile scrivere nel diario di preghiera l&apos;ultimo avanzamento di un rosario: %1. È conservato accanto al diario, che lo accoglierà alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Non è stato possibile scrivere un rosario nel diario di preghiera: %1. È conservato accanto al diario, che lo accoglierà alla prossima apertura.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>Non è stato possibile conservare un rosario accanto al diario di preghiera fino alla sua prossima apertura: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>Non è stato possibile scrivere un rosario nel diario di preghiera (%1), né conservarlo accanto a esso (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -658,10 +686,6 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>Nessuna recita registrata in questo giorno.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>Non è stato possibile scrivere un rosario nel diario di preghiera: %1. È conservato accanto al diario, che lo accoglierà alla prossima apertura.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1197,8 +1221,8 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <translation>Non è stato possibile salvare le Sue scelte (%1). Restano valide finché Beadmere non viene chiuso.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>Non è stato possibile registrare questo rosario nel Suo diario di preghiera (%1). Le preghiere proseguono.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 Le preghiere proseguono.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,10 @@
         <source>its folder could not be made</source>
         <translation>nie udało się utworzyć jego folderu</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -580,6 +584,30 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>the journal module could not be loaded (%1)</source>
         <translation>nie udało się wczytać modułu dziennika (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>nie można odczytać pliku, w którym różańce czekają na dziennik (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>zbyt wiele różańców czeka obok dziennika</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Nie udało się zapisać w dzienniku modlitw ostatnich postępów różańca: %1. Są przechowywane obok dziennika, który przejmie je przy następnym otwarciu.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Nie udało się zapisać różańca w dzienniku modlitw: %1. Jest przechowywany obok dziennika, który przejmie go przy następnym otwarciu.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>Nie udało się przechować różańca obok dziennika modlitw do jego następnego otwarcia: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>Nie udało się zapisać różańca w dzienniku modlitw (%1) ani przechować go obok niego (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -661,10 +689,6 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>Tego dnia nie zapisano żadnego różańca.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>Nie udało się zapisać różańca w dzienniku modlitw: %1. Jest przechowywany obok dziennika, który przejmie go przy następnym otwarciu.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1200,8 +1224,8 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <translation>Nie udało się zapisać ustawień (%1). Obowiązują do zamknięcia Beadmere.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>Nie udało się zapisać tego różańca w dzienniku modlitw (%1). Modlitwa trwa dalej.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 Modlitwa trwa dalej.</translation>
     </message>
 </context>
 <context>

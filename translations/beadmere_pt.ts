@@ -404,6 +404,10 @@
         <source>its folder could not be made</source>
         <translation>não foi possível criar a pasta dele</translation>
     </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -577,6 +581,30 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>the journal module could not be loaded (%1)</source>
         <translation>não foi possível carregar o módulo do diário (%1)</translation>
     </message>
+    <message>
+        <source>the file where rosaries wait for the journal cannot be read (%1)</source>
+        <translation>não é possível ler o arquivo onde os terços aguardam o diário (%1)</translation>
+    </message>
+    <message>
+        <source>too many rosaries are waiting beside the journal</source>
+        <translation>há terços demais aguardando ao lado do diário</translation>
+    </message>
+    <message>
+        <source>The latest progress of a rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Não foi possível escrever o último progresso de um terço no diário de oração: %1. Ele fica guardado ao lado do diário, que o incorporará na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
+        <translation>Não foi possível escrever um terço no diário de oração: %1. Ele fica guardado ao lado do diário, que o incorporará na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be kept beside the prayer journal until it is next opened: %1.</source>
+        <translation>Não foi possível guardar um terço ao lado do diário de oração até a próxima vez que for aberto: %1.</translation>
+    </message>
+    <message>
+        <source>A rosary could not be written in the prayer journal (%1), nor kept beside it (%2).</source>
+        <translation>Não foi possível escrever um terço no diário de oração (%1), nem guardá-lo ao lado dele (%2).</translation>
+    </message>
 </context>
 <context>
     <name>JournalText</name>
@@ -658,10 +686,6 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
     <message>
         <source>No recitation recorded on this day.</source>
         <translation>Nenhum terço registrado neste dia.</translation>
-    </message>
-    <message>
-        <source>A rosary could not be written in the prayer journal: %1. It is kept beside the journal, which takes it in when it is next opened.</source>
-        <translation>Não foi possível escrever um terço no diário de oração: %1. Ele fica guardado ao lado do diário, que o incorporará na próxima vez que for aberto.</translation>
     </message>
     <message>
         <source>The prayer journal cannot be used: %1.
@@ -1197,8 +1221,8 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <translation>Não foi possível salvar suas escolhas (%1). Elas valem até o Beadmere ser fechado.</translation>
     </message>
     <message>
-        <source>This rosary could not be written in your prayer journal (%1). The prayers go on.</source>
-        <translation>Não foi possível registrar este terço no seu diário de oração (%1). As orações continuam.</translation>
+        <source>%1 The prayers go on.</source>
+        <translation>%1 As orações continuam.</translation>
     </message>
 </context>
 <context>

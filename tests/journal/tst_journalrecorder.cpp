@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recitation/journal.h"
 #include "recitation/journalrecorder.h"
+#include "recitation/placefile.h"
 #include "recitation/sequencer.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 class TestJournalRecorder : public QObject
 {
@@ -17,6 +25,11 @@ private Q_SLOTS:
     void resumesItsEntry();
     void recordsEachDevotionWhole_data();
     void recordsEachDevotionWhole();
+    void forgottenStaysForgotten_data();
+    void forgottenStaysForgotten();
+    void resumedWhileTheJournalIsHeld();
+    void resumedFromWhenItBegan();
+    void killedBetweenItsTwoFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -26,6 +39,8 @@ private:
 namespace {
 
 const QDateTime kStart(QDate(2026, 12, 14), QTime(18, 0));
+
+const QString kModule = QStringLiteral(BEADMERE_BINARY_DIR "/beadmere_journal");
 
 // Presses the way a recitation makes them, a minute apart.
 void press(JournalRecorder &recorder, MysterySet set, int from, int to)
@@ -159,6 +174,199 @@ void TestJournalRecorder::recordsEachDevotionWhole()
     QCOMPARE(entries.first().devotion, Devotions::tag(choice.devotion));
     QCOMPARE(entries.first().presses, lastPress + 1);
     QVERIFY(entries.first().finished);
+}
+
+void TestJournalRecorder::forgottenStaysForgotten_data()
+{
+    QTest::addColumn<bool>("everything");
+    QTest::addColumn<QString>("then");
+
+    for (const bool everything : {false, true}) {
+        const char *what = everything ? "Forget Everything" : "Delete Entry";
+        QTest::addRow("%s, then the next decade", what) << everything << "decade";
+        QTest::addRow("%s, then quit", what) << everything << "left";
+        QTest::addRow("%s, then finished", what) << everything << "finished";
+        QTest::addRow("%s, then new intentions", what) << everything << "intentions";
+        QTest::addRow("%s, then resumed", what) << everything << "resumed";
+    }
+}
+
+// Whatever the recitation in progress does after its entry was deleted,
+// nothing of the entry, its intentions included, comes back.
+void TestJournalRecorder::forgottenStaysForgotten()
+{
+    QFETCH(bool, everything);
+    QFETCH(QString, then);
+
+    const QString path = m_dir.filePath(QStringLiteral("j%1.sqlite").arg(++m_files));
+    Journal journal(path, kModule);
+    QVERIFY(journal.problem().isEmpty());
+    JournalRecorder recorder(journal);
+    Intentions intentions;
+    intentions.whole = QStringLiteral("For my brother");
+    recorder.setIntentions(intentions);
+    press(recorder, MysterySet::Sorrowful, 1, 20);
+    const qint64 id = recorder.entryId();
+    QVERIFY(journal.entry(id));
+
+    QVERIFY(everything ? journal.removeAll() : journal.remove(id));
+    QVERIFY(recorder.forget(everything ? 0 : id));
+    SavedPlace place;
+    place.set = MysterySet::Sorrowful;
+    place.presses = 20;
+    place.savedAt = kStart.addSecs(60 * 20);
+    recorder.fillPlace(place);
+    QCOMPARE(place.journalEntry, 0);
+
+    if (then == QLatin1String("decade")) {
+        press(recorder, MysterySet::Sorrowful, 21, 40);
+    } else if (then == QLatin1String("left")) {
+        recorder.left(kStart.addSecs(3000));
+    } else if (then == QLatin1String("finished")) {
+        press(recorder, MysterySet::Sorrowful, 21, 74);
+        recorder.finished(kStart.addSecs(6000));
+    } else if (then == QLatin1String("intentions")) {
+        intentions.whole = QStringLiteral("For my sister");
+        recorder.setIntentions(intentions);
+    } else {
+        const SavedPlace saved = PlaceFile::fromJson(PlaceFile::toJson(place)).value();
+        JournalRecorder again(journal);
+        again.resume(saved, kStart.addSecs(3600));
+        press(again, MysterySet::Sorrowful, 21, 74);
+        again.finished(kStart.addSecs(7200));
+    }
+    journal.waitForRecorded();
+    QCOMPARE(journal.entries(QDate(2000, 1, 1), QDate(2100, 1, 1)), QList<JournalEntry>());
+    QVERIFY(!QFile::exists(journal.pendingPath()));
+}
+
+// The journal cannot be read when the rosary is taken up again (another
+// program holds it): once it can, the rosary still has its one entry, with
+// its intentions, and the journal is usable again in the same run.
+void TestJournalRecorder::resumedWhileTheJournalIsHeld()
+{
+    const QString path = m_dir.filePath(QStringLiteral("held.sqlite"));
+    SavedPlace place;
+    place.set = MysterySet::Joyful;
+    {
+        Journal journal(path, kModule);
+        QVERIFY(journal.problem().isEmpty());
+        JournalRecorder first(journal);
+        Intentions intentions;
+        intentions.decades[3] = QStringLiteral("For the dying");
+        first.setIntentions(intentions);
+        press(first, MysterySet::Joyful, 1, 30);
+        first.left(kStart.addSecs(60 * 30));
+        place.presses = 30;
+        first.fillPlace(place);
+    }
+    Journal journal(path, kModule);
+    JournalRecorder second(journal);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        second.resume(place, kStart.addSecs(3600));
+        QVERIFY(!journal.problem().isEmpty());
+        press(second, MysterySet::Joyful, 31, 45);
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    press(second, MysterySet::Joyful, 46, 74);
+    second.finished(kStart.addSecs(7200));
+    journal.waitForRecorded();
+
+    QVERIFY2(journal.problem().isEmpty(), qPrintable(journal.problem()));
+    const QList<JournalEntry> entries = journal.entries(kStart.date(), kStart.date()).value_or(QList<JournalEntry>());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().id, place.journalEntry);
+    QCOMPARE(entries.first().started, kStart.addSecs(60));
+    QVERIFY(entries.first().finished);
+    QCOMPARE(entries.first().intentions.decades[3], QStringLiteral("For the dying"));
+}
+
+// Killed in its introduction and taken up again hours later, a rosary is
+// kept as begun when its first prayer was said.
+void TestJournalRecorder::resumedFromWhenItBegan()
+{
+    const QString path = m_dir.filePath(QStringLiteral("begun.sqlite"));
+    Journal journal(path, kModule);
+    SavedPlace place;
+    place.set = MysterySet::Glorious;
+    place.presses = 5;
+    place.savedAt = kStart.addSecs(60 * 5);
+    {
+        JournalRecorder first(journal);
+        press(first, MysterySet::Glorious, 1, 5);
+        first.fillPlace(place);
+    }
+    const std::optional<SavedPlace> saved = PlaceFile::fromJson(PlaceFile::toJson(place));
+    QVERIFY(saved);
+    JournalRecorder second(journal);
+    second.resume(*saved, kStart.addSecs(5 * 3600));
+    for (int presses = 6; presses <= 74; ++presses)
+        second.placeMoved(Sequencer::placeAfter(MysterySet::Glorious, presses), kStart.addSecs(5 * 3600 + 60 * presses));
+    second.finished(kStart.addSecs(7 * 3600));
+    journal.waitForRecorded();
+    Journal again(path, kModule);
+    const QList<JournalEntry> entries = again.entries(kStart.date(), kStart.date()).value_or(QList<JournalEntry>());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().started, kStart.addSecs(60));
+}
+
+// The journal's waiting file and the saved place are written by two
+// writers on a slow disk; killed at any moment, the two still agree: a
+// rosary whose place is gone is kept finished, and the one taken up again
+// keeps its one entry.
+void TestJournalRecorder::killedBetweenItsTwoFiles()
+{
+    QTemporaryDir folder;
+    const QString placePath = folder.filePath(QStringLiteral("place.json"));
+    const QString journalPath = folder.filePath(QStringLiteral("journal.sqlite"));
+    const QString noModule = folder.filePath(QStringLiteral("no-module"));
+    int next = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(RECITATION_WRITER), {folder.path(), QString::number(next)});
+        QVERIFY(writer.waitForStarted());
+        while (!writer.canReadLine() && writer.state() == QProcess::Running)
+            writer.waitForReadyRead(1000);
+        QCOMPARE(writer.readLine(), QByteArray("open\n"));
+        QTest::qWait(QRandomGenerator::global()->bounded(600));
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished());
+
+        Journal journal(journalPath, noModule);
+        const QList<JournalEntry> before = journal.allWaiting();
+        const std::optional<SavedPlace> place = PlaceFile(placePath).load();
+        bool placeHasEntry = false;
+        for (const JournalEntry &entry : before) {
+            const bool placesOwn = place && entry.started == place->started;
+            placeHasEntry = placeHasEntry || placesOwn;
+            QVERIFY2(placesOwn || entry.finished, qPrintable(QStringLiteral("round %1: %2 lost its finish").arg(round).arg(entry.intentions.whole)));
+        }
+        // Taken up again and finished, as the next start would.
+        if (place && PlaceFile::worthResuming(*place, place->savedAt)) {
+            JournalRecorder recorder(journal);
+            recorder.resume(*place, QDateTime::currentDateTime());
+            for (int presses = place->presses + 1; presses <= 74; ++presses)
+                recorder.placeMoved(Sequencer::placeAfter(MysterySet::Glorious, presses), QDateTime::currentDateTime());
+            recorder.finished(QDateTime::currentDateTime());
+            journal.waitForRecorded();
+        }
+        const QList<JournalEntry> after = journal.allWaiting();
+        const bool added = place && !placeHasEntry && place->presses >= 1;
+        QVERIFY2(after.size() <= before.size() + (added ? 1 : 0),
+                 qPrintable(QStringLiteral("round %1: %2 entries became %3").arg(round).arg(before.size()).arg(after.size())));
+        for (const JournalEntry &entry : after)
+            QVERIFY(entry.finished);
+        QFile::remove(placePath);
+        next += 1000;
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJournalRecorder)

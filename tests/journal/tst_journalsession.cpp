@@ -51,6 +51,7 @@ private Q_SLOTS:
 #ifndef JOURNAL_UNWRITABLE
     void recordsTheRecitation();
     void resumedWithItsEntry();
+    void forgottenWhilePrayed();
 #else
     void unwritableJournalToldOnce();
 #endif
@@ -174,6 +175,26 @@ void TestJournalSession::resumedWithItsEntry()
     QVERIFY(entry->finished);
     QCOMPARE(entry->ended, later.now());
     QCOMPARE(Journal::shared().entries(evening.today(), evening.today())->size(), 1);
+}
+
+// Forget Everything in the middle of a rosary: its intention line goes,
+// the place no longer names it, and nothing of it comes back.
+void TestJournalSession::forgottenWhilePrayed()
+{
+    const FixedClock morning(QDateTime(QDate(2026, 12, 17), QTime(7, 0)));
+    const auto session = makeSession(morning);
+    session->start();
+    Intentions intentions;
+    intentions.whole = QStringLiteral("For a friend");
+    chooseInChooser(*session, intentions);
+    QTest::mouseClick(session->chooser()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    press(*session, 20);
+    QVERIFY(Journal::shared().removeAll());
+    QCOMPARE(session->mainWindow()->intentions(), Intentions());
+    session->waitForSavedPlace();
+    QCOMPARE(PlaceFile(session->placeFile()).load()->journalEntry, 0);
+    press(*session, 55);
+    QCOMPARE(Journal::shared().entries(morning.today(), morning.today())->size(), 0);
 }
 
 #else

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -90,7 +92,9 @@ void makeJournalAt(const QString &path, int version)
             QVERIFY(old.exec(statement));
     }
     if (version >= 1) {
-        QVERIFY(old.exec(QStringLiteral("INSERT INTO recitation VALUES (7, 1700000000000, 1700001200000, %1, "
+        QVERIFY(old.exec(QStringLiteral("INSERT INTO recitation (id, started, ended, day, devotion, mystery_set, "
+                                        "language, presses, finished, intention, intention1, intention2, intention3, "
+                                        "intention4, intention5) VALUES (7, 1700000000000, 1700001200000, %1, "
                                         "'rosary', 2, 1, 75, 1, 'For my mother', NULL, NULL, NULL, NULL, NULL)")
                              .arg(QDateTime::fromMSecsSinceEpoch(1700000000000).date().toJulianDay())));
         QVERIFY(old.exec(QStringLiteral("PRAGMA application_id = %1").arg(SqliteJournal::ApplicationId)));
@@ -118,6 +122,17 @@ private Q_SLOTS:
     void killedAtAnyMoment();
     void moduleLoadedOnFirstUse();
     void missingModule();
+    void olderWriteNeverReplacesNewer();
+    void programsRecordingSideBySide();
+    void findsDaysInTheZoneItIsReadIn();
+    void deletedLeavesNoTrace_data();
+    void deletedLeavesNoTrace();
+    void tightensWhatOthersCouldRead();
+    void failureSaysWhatHappened_data();
+    void failureSaysWhatHappened();
+    void waitingFileKeepsItsBound_data();
+    void waitingFileKeepsItsBound();
+    void fullDiskIsSaidSo();
 
 private:
     QTemporaryDir m_dir;
@@ -255,6 +270,12 @@ void TestJournalStore::refusesHostileFiles_data()
         QVERIFY(bytes.size() > 8192);
         bytes.replace(4096, 4096, QByteArray(4096, '\xff'));
         writeFile(path, bytes);
+    }) << QStringLiteral("damaged");
+    QTest::newRow("this program's mark, another's tables") << std::function([](const QString &path) {
+        OtherProgram other(path);
+        QVERIFY(other.exec(QStringLiteral("CREATE TABLE recitation (id INTEGER PRIMARY KEY, started INTEGER)")));
+        QVERIFY(other.exec(QStringLiteral("PRAGMA application_id = %1").arg(SqliteJournal::ApplicationId)));
+        QVERIFY(other.exec(QStringLiteral("PRAGMA user_version = %1").arg(SqliteJournal::schemaVersion())));
     }) << QStringLiteral("damaged");
     QTest::newRow("another program's database") << std::function([](const QString &path) {
         QVERIFY(OtherProgram(path).exec(QStringLiteral("CREATE TABLE accounts (id INTEGER, owner TEXT)")));
@@ -455,10 +476,295 @@ void TestJournalStore::missingModule()
     // Not lost: kept beside the journal until one can be opened.
     QSignalSpy failed(&journal, &Journal::failed);
     QVERIFY(journal.record(entry));
-    QCOMPARE(failed.count(), 1);
+    QTRY_COMPARE(failed.count(), 1);
     journal.waitForRecorded();
     QVERIFY(QFile::exists(journal.pendingPath()));
     QVERIFY(!QFile::exists(path));
+}
+
+// A write that failed while another program held the file waits beside the
+// journal; the later write that succeeded must win, now and at the next open.
+void TestJournalStore::olderWriteNeverReplacesNewer()
+{
+    const QString path = freshPath();
+    JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
+    entry.presses = 21;
+    entry.finished = false;
+    {
+        Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+        QVERIFY(journal.problem().isEmpty());
+        {
+            OtherProgram other(path);
+            QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            entry.id = journal.record(entry);
+            journal.waitForRecorded();
+        }
+        QVERIFY(QFile::exists(journal.pendingPath()));
+        entry.presses = 75;
+        entry.finished = true;
+        QCOMPARE(journal.record(entry), entry.id);
+        QCOMPARE(journal.entry(entry.id), entry);
+        journal.waitForRecorded();
+    }
+    Journal again(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+    QCOMPARE(again.entry(entry.id), entry);
+    QVERIFY(!QFile::exists(again.pendingPath()));
+}
+
+// Two Beadmeres, the first one hung and the second opened without keeping
+// the place, both record while the journal is closed.
+void TestJournalStore::programsRecordingSideBySide()
+{
+    const QString path = freshPath();
+    const QDateTime now = QDateTime::currentDateTime();
+    JournalEntry first = sampleEntry(now);
+    JournalEntry second = sampleEntry(now.addSecs(60));
+    second.intentions.whole = QStringLiteral("For the second one");
+    {
+        Journal one(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+        Journal other(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+        // Each has read the waiting file before the other wrote it.
+        QVERIFY(one.allWaiting().isEmpty());
+        QVERIFY(other.allWaiting().isEmpty());
+        first.id = one.record(first);
+        one.waitForRecorded();
+        second.id = other.record(second);
+        other.waitForRecorded();
+        first.presses = 75;
+        one.record(first);
+        one.waitForRecorded();
+    }
+    Journal again(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+    QCOMPARE(again.entries(now.date().addDays(-1), now.date().addDays(1)), (QList<JournalEntry>{first, second}));
+}
+
+// A rosary begun in London at 23:40 on 30 November is on 1 December in Tokyo:
+// the month and the day both count it there.
+void TestJournalStore::findsDaysInTheZoneItIsReadIn()
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto setZone = [](const QByteArray &zone) {
+        qputenv("TZ", zone);
+        ::tzset();
+    };
+    setZone("Europe/London");
+    const QString path = freshPath();
+    JournalEntry entry = sampleEntry(QDateTime(QDate(2026, 11, 30), QTime(23, 40)));
+    {
+        SqliteJournal journal;
+        QVERIFY(journal.open(path));
+        entry.id = journal.add(entry);
+    }
+    setZone("Asia/Tokyo");
+    SqliteJournal journal;
+    QVERIFY(journal.open(path));
+    const QList<JournalEntry> december = journal.entries(QDate(2026, 12, 1), QDate(2026, 12, 31)).value();
+    const QList<JournalEntry> firstOfDecember = journal.entries(QDate(2026, 12, 1), QDate(2026, 12, 1)).value();
+    const QList<JournalEntry> november = journal.entries(QDate(2026, 11, 1), QDate(2026, 11, 30)).value();
+    const QDate shownOn = december.isEmpty() ? QDate() : december.first().started.toLocalTime().date();
+    setZone(zoneBefore);
+    QCOMPARE(december.size(), 1);
+    QCOMPARE(firstOfDecember.size(), 1);
+    QCOMPARE(november.size(), 0);
+    QCOMPARE(shownOn, QDate(2026, 12, 1));
+}
+
+void TestJournalStore::deletedLeavesNoTrace_data()
+{
+    QTest::addColumn<bool>("everything");
+    QTest::newRow("Delete Entry") << false;
+    QTest::newRow("Forget Everything") << true;
+}
+
+// Nothing of what was deleted is left in the journal's files, its log or
+// beside it when the command returns.
+void TestJournalStore::deletedLeavesNoTrace()
+{
+    QFETCH(bool, everything);
+    const QString path = freshPath();
+    const QByteArray secret = "A secret intention, never to be read again";
+    Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+    QVERIFY(journal.problem().isEmpty());
+    JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
+    entry.intentions.whole = QString::fromUtf8(secret);
+    entry.id = journal.record(entry);
+    for (int presses = 30; presses <= 75; presses += 15) {
+        entry.presses = presses;
+        journal.record(entry);
+    }
+    // A copy of the waiting file that a crash left half-written.
+    const QString leftover = journal.pendingPath() + QStringLiteral(".Ab12Cd");
+    writeFile(leftover, secret);
+
+    QSignalSpy forgotten(&journal, &Journal::forgotten);
+    QVERIFY(everything ? journal.removeAll() : journal.remove(entry.id));
+    QCOMPARE(forgotten.count(), 1);
+    QCOMPARE(forgotten.first().first().toLongLong(), everything ? 0 : entry.id);
+    journal.waitForRecorded();
+    const QDir folder(QFileInfo(path).absolutePath());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (everything || name != QFileInfo(leftover).fileName())
+            QVERIFY2(!contents(folder.filePath(name)).contains(secret), qPrintable(name));
+    }
+}
+
+void TestJournalStore::tightensWhatOthersCouldRead()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("made/here"));
+    const QString path = folder + QStringLiteral("/journal.sqlite");
+    const auto mode = [](const QString &file) {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+    };
+    {
+        SqliteJournal journal;
+        QVERIFY(journal.open(path));
+        QVERIFY(journal.add(sampleEntry(QDateTime::currentDateTime())));
+    }
+    QCOMPARE(mode(folder), mode_t(0700));
+    // As an older Beadmere, or a copy, may have left it.
+    {
+        OtherProgram keepsTheLog(path);
+        QVERIFY(keepsTheLog.exec(QStringLiteral("INSERT INTO kept_intention VALUES (1, 'x')")));
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+        }
+        SqliteJournal journal;
+        QVERIFY(journal.open(path));
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")})
+            QCOMPARE(mode(file), mode_t(0600));
+    }
+}
+
+void TestJournalStore::failureSaysWhatHappened_data()
+{
+    QTest::addColumn<bool>("alreadyInJournal");
+    QTest::addColumn<bool>("besideFails");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("a new rosary, kept beside") << false << false << "A rosary could not be written in the prayer journal: another program is using it. It is kept beside" << "journal.sqlite";
+    QTest::newRow("its latest progress, kept beside") << true << false << "The latest progress of a rosary could not be written in the prayer journal: another program is using it. It is kept beside" << "journal.sqlite";
+    QTest::newRow("not kept anywhere") << false << true << "A rosary could not be written in the prayer journal (another program is using it), nor kept beside it" << "journal-pending.json";
+}
+
+// Another program holds the journal as a rosary is recorded: what is told
+// is what became of it, and the log names the file that failed.
+void TestJournalStore::failureSaysWhatHappened()
+{
+    QFETCH(bool, alreadyInJournal);
+    QFETCH(bool, besideFails);
+    QFETCH(QString, says);
+    QFETCH(QString, file);
+
+    const QString path = freshPath();
+    Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+    QVERIFY(journal.problem().isEmpty());
+    JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
+    if (alreadyInJournal)
+        entry.id = journal.record(entry);
+    if (besideFails)
+        QVERIFY(QDir().mkpath(journal.pendingPath()));
+    QSignalSpy failed(&journal, &Journal::failed);
+    {
+        OtherProgram other(path);
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        entry.presses = 50;
+        journal.record(entry);
+        journal.waitForRecorded();
+    }
+    QTRY_COMPARE(failed.count(), 1);
+    const QString message = failed.first().at(0).toString();
+    QVERIFY2(message.startsWith(says), qPrintable(message));
+    QCOMPARE(QFileInfo(failed.first().at(1).toString()).fileName(), file);
+}
+
+void TestJournalStore::waitingFileKeepsItsBound_data()
+{
+    QTest::addColumn<bool>("journalCanOpen");
+    QTest::newRow("the journal takes them in") << true;
+    QTest::newRow("nowhere to take them") << false;
+}
+
+// Rosaries waiting for a journal that is never opened fill their file: it
+// never grows past what it can be read back at, and nothing is lost unsaid.
+void TestJournalStore::waitingFileKeepsItsBound()
+{
+    QFETCH(bool, journalCanOpen);
+    const QString path = freshPath();
+    Journal journal(path, journalCanOpen ? QStringLiteral(BEADMERE_JOURNAL_MODULE) : m_dir.filePath(QStringLiteral("none")));
+    QSignalSpy failed(&journal, &Journal::failed);
+    QList<JournalEntry> recorded;
+    // Each entry about 400 KB, with long intentions.
+    const QDateTime first = QDateTime::currentDateTime().addDays(-30);
+    for (int n = 0; n < 14; ++n) {
+        JournalEntry entry = sampleEntry(first.addDays(n));
+        entry.intentions.whole = QString(380 * 1024, QChar(u'a' + n));
+        for (QString &decade : entry.intentions.decades)
+            decade = QString(4 * 1024, QChar(u'a' + n));
+        entry.id = journal.record(entry);
+        recorded << entry;
+        journal.waitForRecorded();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(QFileInfo(journal.pendingPath()).size() <= Journal::PendingMaxBytes);
+    if (journalCanOpen) {
+        QVERIFY(journal.isOpened());
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(journal.entries(first.date(), first.date().addDays(14)), recorded);
+    } else {
+        QVERIFY(failed.count() >= 1);
+        QVERIFY2(failed.first().at(0).toString().contains(QStringLiteral("too many")),
+                 qPrintable(failed.first().at(0).toString()));
+        // What it held before is still there to be read.
+        Journal again(path, m_dir.filePath(QStringLiteral("none")));
+        QVERIFY(again.allWaiting().size() >= 1);
+        QCOMPARE(again.allWaiting(), recorded.mid(0, again.allWaiting().size()));
+    }
+}
+
+// A disk that is really full (a small file system of its own), not a limit
+// on the size of one file: the journal and the file beside it both say so.
+void TestJournalStore::fullDiskIsSaidSo()
+{
+    const QString mountPoint = m_dir.filePath(QStringLiteral("small-disk"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::geteuid() != 0
+        || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=320k,mode=0700"), QStringLiteral("tmpfs"), mountPoint})
+            != 0)
+        QSKIP("a small file system of its own needs root");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    JournalEntry large = sampleEntry(QDateTime::currentDateTime());
+    large.intentions.whole = QString(40 * 1024, QLatin1Char('a'));
+    QString journalError;
+    {
+        SqliteJournal journal;
+        QVERIFY2(journal.open(mountPoint + QStringLiteral("/journal.sqlite")), qPrintable(journal.error()));
+        for (int n = 0; n < 64 && journalError.isEmpty(); ++n) {
+            if (!journal.add(large))
+                journalError = journal.error();
+        }
+    }
+    QCOMPARE(journalError, QStringLiteral("the disk is full"));
+
+    QFile::remove(mountPoint + QStringLiteral("/journal.sqlite"));
+    QFile::remove(mountPoint + QStringLiteral("/journal.sqlite-wal"));
+    QFile::remove(mountPoint + QStringLiteral("/journal.sqlite-shm"));
+    Journal journal(mountPoint + QStringLiteral("/journal.sqlite"), m_dir.filePath(QStringLiteral("none")));
+    QSignalSpy failed(&journal, &Journal::failed);
+    for (int n = 0; n < 64 && failed.isEmpty(); ++n) {
+        large.started = large.started.addSecs(60);
+        large.id = 0;
+        journal.record(large);
+        journal.waitForRecorded();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!failed.isEmpty());
+    QVERIFY2(failed.first().at(0).toString().contains(QStringLiteral("the disk is full")),
+             qPrintable(failed.first().at(0).toString()));
 }
 
 QTEST_GUILESS_MAIN(TestJournalStore)

@@ -11,6 +11,7 @@
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFile>
 #include <QLabel>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void forgetsEverythingWhenAsked();
     void savesTheMonthAsCsv();
     void printsTheMonth();
+    void savesThePrintedMonthForItsOwnerAlone();
     void journalThatCannotBeUsed_data();
     void journalThatCannotBeUsed();
     void recordingThatFailsIsTold();
@@ -234,6 +236,25 @@ void TestJournalWindow::printsTheMonth()
     QVERIFY(m_printers.submitted.first().pdf.startsWith("%PDF"));
 }
 
+void TestJournalWindow::savesThePrintedMonthForItsOwnerAlone()
+{
+    m_printers.printer.clear();
+    openWindow();
+    const QString path = m_dir->filePath(QStringLiteral("march.pdf"));
+    answer(QStringLiteral("NoPrinter"), QMessageBox::Save);
+    whenModalOpens(QStringLiteral("SavePdf"), [path](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const mode_t before = ::umask(022);
+    button("journalPrint")->click();
+    ::umask(before);
+    struct stat info = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0600));
+}
+
 void TestJournalWindow::journalThatCannotBeUsed_data()
 {
     QTest::addColumn<std::function<void(const QString &)>>("make");
@@ -287,7 +308,7 @@ void TestJournalWindow::recordingThatFailsIsTold()
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
-    QVERIFY(problem->isVisible());
+    QTRY_VERIFY(problem->isVisible());
     QVERIFY2(problem->text().contains(QStringLiteral("another program is using it")), qPrintable(problem->text()));
     // Kept beside the journal, for it to take in when it is next opened.
     m_journal->waitForRecorded();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/printdocuments.h"
 #include "printing/recordingprintdevice.h"
+#include "recitation/journaltext.h"
 
 #include <QTest>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void titledTexts_data();
     void titledTexts();
     void failureIsReported();
+    void journalMonthLineForLine();
 };
 
 void TestPrintDocuments::currentPrayer_data()
@@ -224,6 +226,55 @@ void TestPrintDocuments::failureIsReported()
     const PrayerTexts slots = textsIn(PrayerLanguage::Latin);
     QVERIFY(!printCurrentPrayerDocument(device, slots.hailMary, slots));
     QCOMPARE(device.errorString(), QStringLiteral("out of paper"));
+}
+
+
+// The printed month keeps the window's lines: a heading for each day, a line
+// for each entry and its intentions beneath it, not one paragraph a day.
+void TestPrintDocuments::journalMonthLineForLine()
+{
+    JournalEntry morning;
+    morning.started = QDateTime(QDate(2026, 12, 1), QTime(7, 0));
+    morning.ended = morning.started.addSecs(20 * 60);
+    morning.set = MysterySet::Joyful;
+    morning.finished = true;
+    morning.intentions.whole = QStringLiteral("For Anna");
+    morning.intentions.decades[1] = QStringLiteral("For peace");
+    JournalEntry evening = morning;
+    evening.started = morning.started.addSecs(12 * 3600);
+    evening.ended = evening.started.addSecs(20 * 60);
+    evening.intentions = Intentions();
+    JournalEntry later = morning;
+    later.started = morning.started.addDays(2);
+    later.ended = later.started.addSecs(20 * 60);
+    const QList<JournalEntry> entries{morning, evening, later};
+    const QStringList text = JournalText::monthText(QDate(2026, 12, 1), entries).split(QLatin1Char('\n'));
+
+    RecordingPrintDevice device(kWidePage);
+    QVERIFY(printJournalDocument(device, QStringLiteral("Prayer Journal, December 2026"), text.join(QLatin1Char('\n'))));
+    QStringList printed = device.lines();
+    // The title, with a line above it and its rule below.
+    QCOMPARE(printed.mid(0, 3), (QStringList{QString(), QStringLiteral("Prayer Journal, December 2026"), QString()}));
+    printed.remove(0, 3);
+    QStringList expected;
+    for (const QString &line : text)
+        expected << line.trimmed();
+    for (QString &line : printed)
+        line = line.trimmed();
+    QCOMPARE(printed, expected);
+    // Each day's heading alone is bold.
+    const QStringList operations = device.operations();
+    for (const QString &line : text) {
+        if (line.isEmpty() || line == text.first())
+            continue;
+        const auto found = std::find_if(operations.cbegin(), operations.cend(), [&line](const QString &operation) {
+            return operation.startsWith(QLatin1String("text '")) && operation.trimmed().endsWith(line.trimmed() + QLatin1Char('\''));
+        });
+        QVERIFY2(found != operations.cend() && found != operations.cbegin(), qPrintable(line));
+        const qsizetype at = found - operations.cbegin();
+        const bool heading = !line.startsWith(QLatin1Char(' '));
+        QCOMPARE(operations.at(at - 1) == QLatin1String("bold on"), heading);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPrintDocuments)

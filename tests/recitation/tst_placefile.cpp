@@ -76,8 +76,17 @@ void TestPlaceFile::savedPlaceReadsBack()
     place.zoomPercent = 200;
     place.savedAt = kSaved;
     place.journalEntry = 3650;
+    place.started = kSaved.addSecs(-600).addMSecs(250);
     QVERIFY(file.save(place));
     QCOMPARE(file.load(), place);
+    QCOMPARE(file.load()->started, place.started);
+
+    // A recitation whose entry was deleted as it was prayed.
+    place.journalEntry = 0;
+    place.journalForgotten = true;
+    QVERIFY(file.save(place));
+    QCOMPARE(file.load(), place);
+    place.journalForgotten = false;
 
     // Saved again over itself, with nothing left beside it.
     place.presses = 1;
@@ -116,6 +125,7 @@ void TestPlaceFile::journalEntryIsOptional_data()
     QTest::newRow("negative") << QJsonValue(-12) << qint64(0);
     QTest::newRow("a fraction") << QJsonValue(2.5) << qint64(0);
     QTest::newRow("as text") << QJsonValue(QStringLiteral("12")) << qint64(0);
+    QTest::newRow("deleted while prayed") << QJsonValue(false) << qint64(0);
 }
 
 void TestPlaceFile::journalEntryIsOptional()
