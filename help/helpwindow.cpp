@@ -201,6 +201,9 @@ QString HelpWindow::languageText()
         "the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere "
         "remembers your choice for an unfinished rosary.")
         + QStringLiteral("\n\n")
+        + tr("Until you choose a prayer language, the prayers are in the language of the menus when Beadmere "
+             "has them in it, and in English otherwise.")
+        + QStringLiteral("\n\n")
         + tr("The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or "
              "Polish. Open the Options menu and point to Interface Language: Follow the System, the first "
              "choice, uses the language of your computer; or click a language, each shown in its own name. "

@@ -352,10 +352,9 @@ JournalEntry SqliteJournal::fromRow(const QSqlQuery &query)
     entry.devotion = query.value(3).toString();
     const int set = query.value(4).toInt();
     entry.set = set >= int(MysterySet::Joyful) && set <= int(MysterySet::Luminous) ? MysterySet(set) : MysterySet::None;
-    const int language = query.value(5).toInt();
-    entry.language = language >= int(PrayerLanguage::English) && language <= int(PrayerLanguage::Spanish)
-        ? PrayerLanguage(language)
-        : PrayerLanguage::English;
+    // Kept as stored, even one this version does not know: the journal's
+    // words say which it is.
+    entry.language = PrayerLanguage(query.value(5).toInt());
     entry.presses = query.value(6).toInt();
     entry.finished = query.value(7).toInt() != 0;
     entry.intentions.whole = query.value(8).toString();

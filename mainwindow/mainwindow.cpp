@@ -327,6 +327,7 @@ void MainWindow::load(const QString &tag)
 void MainWindow::load(const DevotionChoice &choice)
 {
     m_sequencer.startRecitation(choice);
+    m_options->followInterfaceLanguage();
     prepareAhead();
     describePlaceForScreenReaders();
     // A module that failed while the set's offset was skipped has told

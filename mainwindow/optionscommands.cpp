@@ -3,6 +3,7 @@
 
 #include "mainmenu.h"
 #include "recitationview.h"
+#include "recitation/prayerlanguages.h"
 #include "recitation/sequencer.h"
 #include "widgets/interfacelanguage.h"
 #include "widgets/preferences.h"
@@ -17,6 +18,19 @@ OptionsCommands::OptionsCommands(Sequencer &sequencer, RecitationView &view, Mai
 
 void OptionsCommands::chooseLanguage(PrayerLanguage language)
 {
+    m_languageChosen = true;
+    m_sequencer.setLanguage(language);
+    m_menu.showLanguage(language);
+}
+
+void OptionsCommands::followInterfaceLanguage()
+{
+    if (m_languageChosen)
+        return;
+    const PrayerLanguageInfo *info = PrayerLanguages::findByLocale(InterfaceLanguage::current());
+    const PrayerLanguage language = info ? info->language : PrayerLanguage::English;
+    if (m_sequencer.place().language == language)
+        return;
     m_sequencer.setLanguage(language);
     m_menu.showLanguage(language);
 }
@@ -26,6 +40,7 @@ void OptionsCommands::chooseInterfaceLanguage(const QString &code)
     Preferences::setInterfaceLanguage(code);
     InterfaceLanguage::apply(code);
     m_menu.showInterfaceLanguage(code);
+    followInterfaceLanguage();
 }
 
 void OptionsCommands::setDecadeTrackerActive(bool active)

@@ -17,8 +17,12 @@ class OptionsCommands : public QObject
 public:
     OptionsCommands(Sequencer &sequencer, RecitationView &view, MainMenu &menu, QObject *parent);
 
-    // The text shows at the next press that writes a prayer.
+    // The text shows at the next press that writes a prayer; chosen, it is
+    // kept whatever the interface's language does.
     void chooseLanguage(PrayerLanguage language);
+    // Until a prayer language is chosen, the prayers are in the interface's
+    // language where there are prayers in it, in English otherwise.
+    void followInterfaceLanguage();
     // Remembered, and applied at once to every window.
     void chooseInterfaceLanguage(const QString &code);
     void setDecadeTrackerActive(bool active);
@@ -27,4 +31,5 @@ private:
     Sequencer &m_sequencer;
     RecitationView &m_view;
     MainMenu &m_menu;
+    bool m_languageChosen = false;
 };

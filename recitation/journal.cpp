@@ -3,7 +3,6 @@
 
 #include "durablefile.h"
 #include "latestwriter.h"
-#include "prayerlanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,10 +68,10 @@ std::optional<JournalEntry> fromJson(const QJsonObject &json)
     const double id = json.value(QStringLiteral("id")).toDouble();
     const double started = json.value(QStringLiteral("started")).toDouble();
     const int set = json.value(QStringLiteral("set")).toInt(-1);
+    // A language of a later version is kept as it is, not lost with its entry.
     const int language = json.value(QStringLiteral("language")).toInt(-1);
     if (!(id >= 1 && id < 9e15) || !(started >= 1 && started < 9e15) || set < int(MysterySet::None)
-        || set > int(MysterySet::Luminous) || !PrayerLanguages::find(PrayerLanguage(language))
-        || intentions.size() != 1 + Intentions::Decades)
+        || set > int(MysterySet::Luminous) || language < 1 || intentions.size() != 1 + Intentions::Decades)
         return std::nullopt;
     JournalEntry entry;
     entry.id = qint64(id);

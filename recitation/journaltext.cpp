@@ -22,23 +22,18 @@ QString setName(MysterySet set)
     return info ? info->frameCaption() : tr("Without mysteries");
 }
 
+// A language this program does not know, from a later version, is said so,
+// never taken for another.
 QString languageName(PrayerLanguage language)
 {
-    switch (language) {
-    case PrayerLanguage::Latin:
-        return tr("Latin");
-    case PrayerLanguage::Spanish:
-        return tr("Spanish");
-    case PrayerLanguage::English:
-        break;
-    }
-    return tr("English");
+    const PrayerLanguageInfo *info = PrayerLanguages::find(language);
+    return info ? info->name() : tr("unknown language");
 }
 
 QString languageCode(PrayerLanguage language)
 {
     const PrayerLanguageInfo *info = PrayerLanguages::find(language);
-    return info ? info->code : PrayerLanguages::all().first().code;
+    return info ? info->code : QStringLiteral("unknown");
 }
 
 QByteArray csvField(QString text)

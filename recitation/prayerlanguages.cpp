@@ -14,16 +14,19 @@
 namespace {
 
 // To add a language: a row here, its texts in assets/prayers/<code>.json,
-// and its menu caption in the translations.
+// and its caption's and name's translations.
 const QList<PrayerLanguageInfo> kLanguages = {
     {PrayerLanguage::English, QStringLiteral("en"), QStringLiteral("english"), QLocale::English,
      QT_TRANSLATE_NOOP("PrayerLanguages", "&English"), QStringLiteral("mnuEnglish"),
-     {QStringLiteral("English (Great Britain)"), QStringLiteral("English (America)")}, true},
+     {QStringLiteral("English (Great Britain)"), QStringLiteral("English (America)")}, true,
+     QT_TRANSLATE_NOOP("PrayerLanguages", "English")},
     {PrayerLanguage::Latin, QStringLiteral("la"), QStringLiteral("latin"), QLocale::Latin,
-     QT_TRANSLATE_NOOP("PrayerLanguages", "&Latin"), QStringLiteral("mnuLatin"), {QStringLiteral("Latin")}, true},
+     QT_TRANSLATE_NOOP("PrayerLanguages", "&Latin"), QStringLiteral("mnuLatin"), {QStringLiteral("Latin")}, true,
+     QT_TRANSLATE_NOOP("PrayerLanguages", "Latin")},
     {PrayerLanguage::Spanish, QStringLiteral("es"), QStringLiteral("spanish"), QLocale::Spanish,
      QT_TRANSLATE_NOOP("PrayerLanguages", "&Spanish"), QStringLiteral("mnuSpanish"),
-     {QStringLiteral("Spanish (Spain)"), QStringLiteral("Spanish (Latin America)")}, true},
+     {QStringLiteral("Spanish (Spain)"), QStringLiteral("Spanish (Latin America)")}, true,
+     QT_TRANSLATE_NOOP("PrayerLanguages", "Spanish")},
 };
 
 template<typename Matches>
@@ -119,6 +122,11 @@ const Loaded &loaded(PrayerLanguage language)
 QString PrayerLanguageInfo::caption() const
 {
     return QCoreApplication::translate("PrayerLanguages", menuCaption);
+}
+
+QString PrayerLanguageInfo::name() const
+{
+    return QCoreApplication::translate("PrayerLanguages", nameSource);
 }
 
 namespace PrayerLanguages {

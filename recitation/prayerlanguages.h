@@ -27,8 +27,12 @@ struct PrayerLanguageInfo
     // Print Current Prayer prints the prayer in every such language, and in
     // the language it is shown in.
     bool printedWithEveryPrayer;
+    // The language's name as the journal lists it; translated in the
+    // "PrayerLanguages" context, as a word among others rather than a caption.
+    const char *nameSource;
 
     QString caption() const;
+    QString name() const;
 };
 
 namespace PrayerLanguages {

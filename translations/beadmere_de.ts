@@ -535,6 +535,10 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Sie können für einen Menschen oder in einem Anliegen beten. Öffnen Sie das Menü „Datei“ und klicken Sie auf „Anliegen…“ (Alt+D, A oder Strg+I), oder klicken Sie im ersten Fenster auf die Schaltfläche „Anliegen…“, und schreiben Sie, wofür der ganze Rosenkranz gebetet wird, und wenn Sie möchten, ein Anliegen für jedes Gesätz. Während eines Gesätzes steht sein eigenes Anliegen oder das des ganzen Rosenkranzes unter dem Gebet, und „Vorlesen“ spricht es, wenn das Gesätz beginnt. Beadmere bietet Ihnen beim nächsten Mal dieselben Anliegen wieder an. Das Gebetstagebuch bewahrt jeden Rosenkranz auf, der bis zum ersten Gesätz kommt: wann er begann und endete, die Geheimnisse, die Sprache, wie weit Sie gebetet haben, und Ihre Anliegen. „Datei“ und dann „Gebetstagebuch…“ (Alt+D, G) zeigt einen Kalender, in dem die Tage, an denen Sie gebetet haben, fett sind; klicken Sie auf einen Tag, um seine Gebete zu sehen. „Eintrag löschen“ entfernt den gewählten Eintrag, und „Alles löschen“ entfernt nach einer Rückfrage alle. „Monat drucken“ druckt den angezeigten Monat, und „Monat exportieren“ speichert ihn als CSV-Datei für eine Tabellenkalkulation. Das Tagebuch gehört nur Ihnen: Nichts davon verlässt diesen Computer, und nur Sie können seine Datei lesen, %1, und %2 daneben, in der ein Rosenkranz wartet, bis das Tagebuch das nächste Mal geöffnet wird. Um das Tagebuch zu löschen, klicken Sie auf „Alles löschen“, oder schließen Sie Beadmere und löschen Sie diese Dateien.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Solange Sie keine Gebetssprache gewählt haben, erscheinen die Gebete in der Sprache der Menüs, wenn Beadmere sie in dieser Sprache hat, sonst auf Englisch.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -613,18 +617,6 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <translation>Ohne Geheimnisse</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>Latein</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>vollständig</translation>
     </message>
@@ -651,6 +643,10 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
     <message>
         <source>%n recitations in %1</source>
         <translation>%n Rosenkränze im %1</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>unbekannte Sprache</translation>
     </message>
 </context>
 <context>
@@ -990,6 +986,18 @@ Das kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Spanisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latein</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,10 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Puede rezar por alguien o por algo. Abra el menú Archivo y haga clic en Intenciones… (Alt+A, I, o Ctrl+I), o haga clic en el botón Intenciones de la primera ventana, y escriba por qué intención reza todo el rosario y, si lo desea, una intención para cada decena. Durante una decena, su propia intención, o la de todo el rosario, aparece debajo de la oración, y Leer en voz alta la lee al comenzar la decena. Beadmere le ofrece las mismas intenciones la próxima vez. El diario de oración guarda cada rosario que llega a su primera decena: cuándo empezó y terminó, los misterios, el idioma, hasta dónde rezó y sus intenciones. Archivo y luego Diario de oración… (Alt+A, D) muestra un calendario con los días en que rezó en negrita; haga clic en un día para ver sus oraciones. Borrar entrada elimina la entrada elegida, y Borrar todo las elimina todas después de preguntar. Imprimir mes imprime el mes que se muestra, y Exportar mes lo guarda como archivo CSV para una hoja de cálculo. El diario es solo suyo: nada de él sale de este ordenador, y solo usted puede leer su archivo, %1, y %2 a su lado, donde un rosario espera hasta que el diario se abra de nuevo. Para eliminar el diario, haga clic en Borrar todo, o cierre Beadmere y elimine esos archivos.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Mientras no elija un idioma de las oraciones, estas aparecen en el idioma de los menús si Beadmere las tiene en él, y si no, en inglés.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -613,18 +617,6 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <translation>Sin misterios</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>latín</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>español</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>inglés</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>terminado</translation>
     </message>
@@ -651,6 +643,10 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
     <message>
         <source>%n recitations in %1</source>
         <translation>%n rosarios en %1</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>idioma desconocido</translation>
     </message>
 </context>
 <context>
@@ -990,6 +986,18 @@ Esto no se puede deshacer.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Español</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latín</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,10 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Vous pouvez prier pour quelqu&apos;un ou pour quelque chose. Ouvrez le menu Fichier et cliquez sur Intentions… (Alt+F, I, ou Ctrl+I), ou cliquez sur le bouton Intentions de la première fenêtre, et écrivez l&apos;intention de tout le chapelet et, si vous le souhaitez, une intention pour chaque dizaine. Pendant une dizaine, son intention propre, ou celle de tout le chapelet, s&apos;affiche sous la prière, et la fonction Lire à voix haute la prononce au début de la dizaine. Beadmere vous propose les mêmes intentions la fois suivante. Le journal de prière garde chaque chapelet qui atteint sa première dizaine&#xa0;: l&apos;heure du début et de la fin, les mystères, la langue, jusqu&apos;où vous avez prié et vos intentions. Fichier puis Journal de prière… (Alt+F, J) affiche un calendrier où les jours de prière sont en gras&#xa0;; cliquez sur un jour pour voir ses prières. Supprimer l&apos;entrée supprime celle qui est choisie, et Tout oublier les supprime toutes après confirmation. Imprimer le mois imprime le mois affiché, et Exporter le mois l&apos;enregistre en fichier CSV pour un tableur. Le journal n&apos;appartient qu&apos;à vous&#xa0;: rien de son contenu ne quitte cet ordinateur, et son fichier, %1, ainsi que %2 à côté, où un chapelet attend la prochaine ouverture du journal, ne peuvent être lus que par vous. Pour supprimer le journal, cliquez sur Tout oublier, ou fermez Beadmere et supprimez ces fichiers.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Tant que vous n&apos;avez pas choisi de langue des prières, elles s&apos;affichent dans la langue des menus lorsque Beadmere les possède dans cette langue, et sinon en anglais.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -613,18 +617,6 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <translation>Sans mystères</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>Latin</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>terminé</translation>
     </message>
@@ -651,6 +643,10 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
     <message>
         <source>%n recitations in %1</source>
         <translation>%n récitations en %1</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>langue inconnue</translation>
     </message>
 </context>
 <context>
@@ -990,6 +986,18 @@ Cette action est irréversible.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Espagnol</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latin</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,10 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Può pregare per qualcuno o per qualcosa. Apra il menu File e faccia clic su Intenzioni… (Alt+F, I, oppure Ctrl+I), oppure faccia clic sul pulsante Intenzioni della prima finestra, e scriva l&apos;intenzione di tutto il rosario e, se vuole, un&apos;intenzione per ogni decina. Durante una decina la sua intenzione, o quella di tutto il rosario, compare sotto la preghiera, e la Lettura ad alta voce la pronuncia all&apos;inizio della decina. Beadmere propone di nuovo le stesse intenzioni la volta successiva. Il diario di preghiera conserva ogni rosario che arriva alla prima decina: quando è iniziato e finito, i misteri, la lingua, fin dove ha pregato e le Sue intenzioni. File e poi Diario di preghiera… (Alt+F, D) mostra un calendario con i giorni in cui ha pregato in grassetto; faccia clic su un giorno per vederne le preghiere. Elimina voce elimina quella scelta, e Dimentica tutto le elimina tutte dopo aver chiesto conferma. Stampa mese stampa il mese mostrato, ed Esporta mese lo salva come file CSV per un foglio di calcolo. Il diario è solo Suo: nulla di esso lascia questo computer, e solo Lei può leggerne il file, %1, e %2 accanto a esso, dove un rosario attende la prossima apertura del diario. Per eliminare il diario, faccia clic su Dimentica tutto, oppure chiuda Beadmere ed elimini quei file.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Finché non sceglie una lingua delle preghiere, queste compaiono nella lingua dei menu quando Beadmere le ha in quella lingua, altrimenti in inglese.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -613,18 +617,6 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <translation>Senza misteri</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>Latino</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spagnolo</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>completato</translation>
     </message>
@@ -651,6 +643,10 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
     <message>
         <source>%n recitations in %1</source>
         <translation>%n recite a %1</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>lingua sconosciuta</translation>
     </message>
 </context>
 <context>
@@ -990,6 +986,18 @@ L&apos;operazione non si può annullare.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Spagnolo</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglese</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latino</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>spagnolo</translation>
     </message>
 </context>
 <context>

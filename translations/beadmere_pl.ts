@@ -538,6 +538,10 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Można modlić się za kogoś lub w jakiejś sprawie. Otwórz menu „Plik” i kliknij „Intencje…” (Alt+P, I lub Ctrl+I) albo kliknij przycisk „Intencje…” w pierwszym oknie i wpisz intencję całego różańca oraz, w razie potrzeby, intencję każdego dziesiątka. Podczas dziesiątka pod modlitwą widać jego własną intencję albo intencję całego różańca, a „Czytanie na głos” odczytuje ją na początku dziesiątka. Następnym razem Beadmere proponuje te same intencje. Dziennik modlitw zapisuje każdy różaniec, który dojdzie do pierwszego dziesiątka: kiedy się zaczął i skończył, tajemnice, język, ile modlitw odmówiono oraz intencje. „Plik”, a potem „Dziennik modlitw…” (Alt+P, D) pokazuje kalendarz, w którym dni modlitwy są pogrubione; kliknij dzień, aby zobaczyć jego modlitwy. „Usuń wpis” usuwa wybrany wpis, a „Usuń wszystko” po potwierdzeniu usuwa wszystkie. „Drukuj miesiąc” drukuje wyświetlany miesiąc, a „Eksportuj miesiąc” zapisuje go jako plik CSV do arkusza kalkulacyjnego. Dziennik jest prywatny: nic z niego nie opuszcza tego komputera, a jego plik, %1, oraz %2 obok niego, w którym różaniec czeka na następne otwarcie dziennika, może odczytać tylko bieżący użytkownik. Aby usunąć dziennik, kliknij „Usuń wszystko” albo zamknij Beadmere i usuń te pliki.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Dopóki nie zostanie wybrany język modlitw, modlitwy są wyświetlane w języku menu, jeśli Beadmere ma je w tym języku, a w przeciwnym razie po angielsku.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -616,18 +620,6 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <translation>Bez tajemnic</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>po łacinie</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>po hiszpańsku</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>po angielsku</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>ukończony</translation>
     </message>
@@ -654,6 +646,10 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
     <message>
         <source>%n recitations in %1</source>
         <translation>%1 – różańców: %n</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>w nieznanym języku</translation>
     </message>
 </context>
 <context>
@@ -993,6 +989,18 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Hiszpański</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>po angielsku</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>po łacinie</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>po hiszpańsku</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,10 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>You may pray for someone or something. Open the File menu and click Intentions… (Alt+F, I, or Ctrl+I), or click the Intentions button of the first window, and write what the whole rosary is prayed for and, if you like, an intention for each decade. During a decade its own intention, or the whole prayer&apos;s, is shown below the prayer, and Read Aloud says it as the decade begins. Beadmere offers the same intentions again the next time. The prayer journal keeps each rosary that reaches its first decade: when it began and ended, the mysteries, the language, how far you prayed and your intentions. File and then Prayer Journal… (Alt+F, J) shows a calendar with the days you prayed in bold; click a day to see its prayers. Delete Entry removes the one chosen, and Forget Everything removes them all after asking. Print Month prints the month shown, and Export Month saves it as a CSV file for a spreadsheet. The journal is yours alone: nothing of it leaves this computer, and only you can read its file, %1, and %2 beside it, where a rosary waits until the journal is next opened. To delete the journal, click Forget Everything, or close Beadmere and delete those files.</source>
         <translation>Você pode rezar por alguém ou por alguma coisa. Abra o menu Arquivo e clique em Intenções… (Alt+A, I, ou Ctrl+I), ou clique no botão Intenções da primeira janela, e escreva por qual intenção o terço inteiro é rezado e, se quiser, uma intenção para cada dezena. Durante uma dezena, a intenção dela, ou a do terço inteiro, aparece abaixo da oração, e Ler em voz alta a lê quando a dezena começa. Da próxima vez, o Beadmere oferece as mesmas intenções. O diário de oração guarda cada terço que chega à primeira dezena: quando começou e terminou, os mistérios, o idioma, até onde você rezou e suas intenções. Arquivo e depois Diário de oração… (Alt+A, D) mostra um calendário com os dias em que você rezou em negrito; clique em um dia para ver as orações dele. Apagar entrada remove a entrada escolhida, e Apagar tudo remove todas depois de perguntar. Imprimir mês imprime o mês mostrado, e Exportar mês o salva como arquivo CSV para uma planilha. O diário é só seu: nada dele sai deste computador, e só você pode ler o arquivo dele, %1, e %2 ao lado dele, onde um terço espera até o diário ser aberto de novo. Para apagar o diário, clique em Apagar tudo, ou feche o Beadmere e apague esses arquivos.</translation>
     </message>
+    <message>
+        <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
+        <translation>Enquanto você não escolher um idioma das orações, elas aparecem no idioma dos menus quando o Beadmere as tem nele, e em inglês nos outros casos.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -613,18 +617,6 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <translation>Sem mistérios</translation>
     </message>
     <message>
-        <source>Latin</source>
-        <translation>latim</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>espanhol</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>inglês</translation>
-    </message>
-    <message>
         <source>finished</source>
         <translation>concluído</translation>
     </message>
@@ -651,6 +643,10 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
     <message>
         <source>%n recitations in %1</source>
         <translation>%n terços em %1</translation>
+    </message>
+    <message>
+        <source>unknown language</source>
+        <translation>idioma desconhecido</translation>
     </message>
 </context>
 <context>
@@ -990,6 +986,18 @@ Isso não pode ser desfeito.</translation>
     <message>
         <source>&amp;Spanish</source>
         <translation>&amp;Espanhol</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>inglês</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>latim</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanhol</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/sqlitejournal.h"
 #include "recitation/journal.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QFile>
 #include <QProcess>
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void waitingFileKeepsItsBound_data();
     void waitingFileKeepsItsBound();
     void fullDiskIsSaidSo();
+    void keepsEveryLanguage_data();
+    void keepsEveryLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -765,6 +768,33 @@ void TestJournalStore::fullDiskIsSaidSo()
     QVERIFY(!failed.isEmpty());
     QVERIFY2(failed.first().at(0).toString().contains(QStringLiteral("the disk is full")),
              qPrintable(failed.first().at(0).toString()));
+}
+
+void TestJournalStore::keepsEveryLanguage_data()
+{
+    QTest::addColumn<PrayerLanguage>("language");
+    for (const PrayerLanguageInfo &info : PrayerLanguages::all())
+        QTest::addRow("%s", qPrintable(info.code)) << info.language;
+    QTest::newRow("a language of a later version") << PrayerLanguage(99);
+}
+
+// In the journal and beside it, each language comes back as it was kept.
+void TestJournalStore::keepsEveryLanguage()
+{
+    QFETCH(PrayerLanguage, language);
+    const QString path = freshPath();
+    JournalEntry entry = sampleEntry(QDateTime::currentDateTime());
+    entry.language = language;
+    {
+        Journal beside(path, m_dir.filePath(QStringLiteral("none")));
+        entry.id = beside.record(entry);
+    }
+    {
+        Journal read(path, m_dir.filePath(QStringLiteral("none")));
+        QCOMPARE(read.waiting(entry.id), entry);
+    }
+    Journal journal(path, QStringLiteral(BEADMERE_JOURNAL_MODULE));
+    QCOMPARE(journal.entry(entry.id), entry);
 }
 
 QTEST_GUILESS_MAIN(TestJournalStore)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recitation/journaltext.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QLocale>
 #include <QTest>
@@ -12,6 +13,7 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
     void entryLine_data();
     void entryLine();
+    void csvNamesTheLanguage();
     void csvKeepsTextAsText_data();
     void csvKeepsTextAsText();
     void monthByDay();
@@ -48,6 +50,16 @@ void TestJournalText::entryLine_data()
     JournalEntry chaplet = entry(MysterySet::None, 30, false);
     chaplet.devotion = QStringLiteral("divine-mercy-chaplet");
     QTest::newRow("the chaplet, left") << chaplet << "18:05–18:26 · The Divine Mercy Chaplet · Spanish · 30 prayers";
+    // Each language goes by its name in the table, and one of a later version is not taken for English.
+    for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
+        JournalEntry in = entry(MysterySet::Glorious, 75, true);
+        in.language = info.language;
+        QTest::addRow("in %s", qPrintable(info.code)) << in
+            << QStringLiteral("18:05–18:26 · Glorious Mysteries · %1 · finished").arg(info.name());
+    }
+    JournalEntry unknown = entry(MysterySet::Glorious, 75, true);
+    unknown.language = PrayerLanguage(99);
+    QTest::newRow("a language of a later version") << unknown << "18:05–18:26 · Glorious Mysteries · unknown language · finished";
 }
 
 void TestJournalText::entryLine()
@@ -55,6 +67,17 @@ void TestJournalText::entryLine()
     QFETCH(JournalEntry, entry);
     QFETCH(QString, line);
     QCOMPARE(JournalText::entryLine(entry), line);
+}
+
+void TestJournalText::csvNamesTheLanguage()
+{
+    JournalEntry latin = entry(MysterySet::Joyful, 75, true);
+    latin.language = PrayerLanguage::Latin;
+    JournalEntry unknown = latin;
+    unknown.language = PrayerLanguage(99);
+    const QList<QByteArray> rows = JournalText::csv({latin, unknown}).split('\n');
+    QVERIFY(rows.at(1).contains(",\"la\","));
+    QVERIFY(rows.at(2).contains(",\"unknown\","));
 }
 
 void TestJournalText::csvKeepsTextAsText_data()

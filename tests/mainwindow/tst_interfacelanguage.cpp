@@ -131,6 +131,11 @@ std::unique_ptr<MainWindow> TestInterfaceLanguage::pressed(const QString &tag, i
 {
     auto window = makeMainWindow(m_printers, m_dir.path(), tag);
     window->show();
+    // English prayers chosen in every window, or a window opened in Spanish
+    // would pray in Spanish: only the interface is compared.
+    QAction *english = window->menuItem(QStringLiteral("mnuEnglish"));
+    english->setEnabled(true);
+    english->trigger();
     for (int p = 0; p < presses; ++p)
         QTest::keyClick(window->view()->stepButton(), Qt::Key_Space);
     return window;

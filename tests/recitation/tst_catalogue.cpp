@@ -4,6 +4,7 @@
 // tag, caption and word, and the places of the sets' verses.
 
 #include "recitation/catalogue.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QTest>
 
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void unknownTags_data();
     void unknownTags();
     void everyPictureOnce();
+    void everyLanguageHasEveryPrayer_data();
+    void everyLanguageHasEveryPrayer();
 };
 
 void TestCatalogue::prayers_data()
@@ -218,6 +221,30 @@ void TestCatalogue::everyPictureOnce()
     QCOMPARE(Catalogue::pictureControls(), expected);
     QCOMPARE(Catalogue::mysterySets().size(), qsizetype(std::size(kSets)));
     QVERIFY(!Catalogue::mysterySet(MysterySet::None));
+}
+
+void TestCatalogue::everyLanguageHasEveryPrayer_data()
+{
+    QTest::addColumn<PrayerLanguage>("language");
+    QTest::addColumn<PrayerSlot>("slot");
+    for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
+        for (PrayerSlot slot : Catalogue::allPrayerSlots())
+            QTest::addRow("%s, %s", qPrintable(info.code), qPrintable(Catalogue::displayName(slot))) << info.language << slot;
+    }
+}
+
+// Every prayer of every devotion is there in every language of the table,
+// with where its text comes from; one given in another language says which.
+void TestCatalogue::everyLanguageHasEveryPrayer()
+{
+    QFETCH(PrayerLanguage, language);
+    QFETCH(PrayerSlot, slot);
+    QVERIFY(!Catalogue::prayerText(language, slot).trimmed().isEmpty());
+    QVERIFY(!PrayerLanguages::source(language, slot).trimmed().isEmpty());
+    const PrayerLanguage textLanguage = PrayerLanguages::textLanguage(language, slot);
+    QVERIFY(PrayerLanguages::find(textLanguage));
+    if (textLanguage != language)
+        QCOMPARE(Catalogue::prayerText(language, slot), Catalogue::prayerText(textLanguage, slot));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)
