@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Heiliger Gott</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Die Göttliche Barmherzigkeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -402,7 +406,7 @@
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation>ihr Ordner konnte nicht angelegt werden</translation>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -600,13 +604,19 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>finished</source>
         <translation>vollständig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n Gebete</translation>
+        <translation>
+            <numerusform>%n Gebet</numerusform>
+            <numerusform>%n Gebete</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n von 75 Gebeten</translation>
+        <translation>
+            <numerusform>%n von 75 Gebeten</numerusform>
+            <numerusform>%n von 75 Gebeten</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -616,13 +626,19 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>Decade %1: %2</source>
         <translation>Gesätz %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n Rosenkranz im %1</translation>
+        <translation>
+            <numerusform>%n Rosenkranz im %1</numerusform>
+            <numerusform>%n Rosenkränze im %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n Rosenkränze im %1</translation>
+        <translation>
+            <numerusform>%n Rosenkranz im %1</numerusform>
+            <numerusform>%n Rosenkränze im %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Gebetstagebuch %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1221,6 +1237,61 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>der Sprachserver nimmt Texte an, spricht sie aber nicht; vielleicht funktioniert das Audiogerät nicht</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>es ist eine Verknüpfung, und das Tagebuch wird nie über eine Verknüpfung geschrieben</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>eine Datei daneben ist eine Verknüpfung oder keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>es gehört zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>eine neuere Version von Beadmere hat es geschrieben</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm verwendet es</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>der Datenträger konnte es nicht lesen oder schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>es konnte nicht geöffnet werden (%1)</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Santo Dios</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -600,13 +604,19 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>finished</source>
         <translation>terminado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n oraciones</translation>
+        <translation>
+            <numerusform>%n oración</numerusform>
+            <numerusform>%n oraciones</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n de 75 oraciones</translation>
+        <translation>
+            <numerusform>%n de 75 oraciones</numerusform>
+            <numerusform>%n de 75 oraciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -616,13 +626,19 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>Decade %1: %2</source>
         <translation>Decena %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n rosario en %1</translation>
+        <translation>
+            <numerusform>%n rosario en %1</numerusform>
+            <numerusform>%n rosarios en %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n rosarios en %1</translation>
+        <translation>
+            <numerusform>%n rosario en %1</numerusform>
+            <numerusform>%n rosarios en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diario de oración %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1221,6 +1237,61 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>el servidor de voz recibe los textos pero no los pronuncia; puede que el dispositivo de sonido no funcione</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>no se pudo crear su carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>es un enlace, y el diario nunca se escribe a través de un enlace</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un archivo junto a él es un enlace o no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>el controlador SQLite de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertenece a otro programa</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>lo escribió una versión más reciente de Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>el disco no pudo leerlo ni escribirlo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>no se pudo abrir (%1)</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Dieu saint</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divine Miséricorde</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -600,13 +604,19 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>finished</source>
         <translation>terminé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n prières</translation>
+        <translation>
+            <numerusform>%n prière</numerusform>
+            <numerusform>%n prières</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n sur 75 prières</translation>
+        <translation>
+            <numerusform>%n sur 75 prières</numerusform>
+            <numerusform>%n sur 75 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -616,13 +626,19 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>Decade %1: %2</source>
         <translation>Dizaine %1&#xa0;: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n récitation en %1</translation>
+        <translation>
+            <numerusform>%n récitation en %1</numerusform>
+            <numerusform>%n récitations en %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n récitations en %1</translation>
+        <translation>
+            <numerusform>%n récitation en %1</numerusform>
+            <numerusform>%n récitations en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Journal de prière %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1221,6 +1237,61 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>le serveur vocal reçoit les textes mais ne les prononce pas&#xa0;; le périphérique audio ne fonctionne peut-être pas</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>son dossier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>c&apos;est un lien, et le journal n&apos;est jamais écrit à travers un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un fichier à côté de lui est un lien ou n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>le pilote SQLite de Qt n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>il appartient à un autre programme</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>une version plus récente de Beadmere l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>le disque n&apos;a pas pu le lire ni l&apos;écrire (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>il n&apos;a pas pu être ouvert (%1)</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Santo Dio</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -600,13 +604,19 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>finished</source>
         <translation>completato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n preghiere</translation>
+        <translation>
+            <numerusform>%n preghiera</numerusform>
+            <numerusform>%n preghiere</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n di 75 preghiere</translation>
+        <translation>
+            <numerusform>%n di 75 preghiere</numerusform>
+            <numerusform>%n di 75 preghiere</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -616,13 +626,19 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>Decade %1: %2</source>
         <translation>Decina %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n recita a %1</translation>
+        <translation>
+            <numerusform>%n recita a %1</numerusform>
+            <numerusform>%n recite a %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n recite a %1</translation>
+        <translation>
+            <numerusform>%n recita a %1</numerusform>
+            <numerusform>%n recite a %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diario di preghiera %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1221,6 +1237,61 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>il server vocale riceve i testi ma non li pronuncia; il dispositivo audio potrebbe non funzionare</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>non è stato possibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>è un collegamento, e il diario non viene mai scritto attraverso un collegamento</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>è di sola lettura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un file accanto al diario è un collegamento o non è un file normale</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>il driver SQLite di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>appartiene a un altro programma</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>l&apos;ha scritto una versione più recente di Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un altro programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>il disco non è riuscito a leggerlo o a scriverlo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>non è stato possibile aprirlo (%1)</translation>
     </message>
 </context>
 <context>

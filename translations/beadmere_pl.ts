@@ -299,6 +299,10 @@
         <source>Holy God</source>
         <translation>Święty Boże</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Jezus Miłosierny</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -603,13 +607,21 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>finished</source>
         <translation>ukończony</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>modlitwy: %n</translation>
+        <translation>
+            <numerusform>%n modlitwa</numerusform>
+            <numerusform>%n modlitwy</numerusform>
+            <numerusform>%n modlitw</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n z 75 modlitw</translation>
+        <translation>
+            <numerusform>%n z 75 modlitw</numerusform>
+            <numerusform>%n z 75 modlitw</numerusform>
+            <numerusform>%n z 75 modlitw</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -619,13 +631,21 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>Decade %1: %2</source>
         <translation>Dziesiątek %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%1 – %n różaniec</translation>
+        <translation>
+            <numerusform>%1 – %n różaniec</numerusform>
+            <numerusform>%1 – %n różańce</numerusform>
+            <numerusform>%1 – %n różańców</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%1 – różańców: %n</translation>
+        <translation>
+            <numerusform>%1 – %n różaniec</numerusform>
+            <numerusform>%1 – %n różańce</numerusform>
+            <numerusform>%1 – %n różańców</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -704,7 +724,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Dziennik modlitw %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1224,6 +1244,61 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>serwer mowy przyjmuje teksty, ale ich nie wypowiada; być może urządzenie dźwiękowe nie działa</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>nie udało się utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>jest dowiązaniem, a dziennik nigdy nie jest zapisywany przez dowiązanie</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>plik obok niego jest dowiązaniem lub nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>sterownik SQLite biblioteki Qt nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>należy do innego programu</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>zapisała go nowsza wersja programu Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>używa go inny program</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>dysk nie mógł go odczytać ani zapisać (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>nie udało się go otworzyć (%1)</translation>
     </message>
 </context>
 <context>

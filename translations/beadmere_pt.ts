@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Deus Santo</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>A Divina Misericórdia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -600,13 +604,19 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>finished</source>
         <translation>concluído</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n orações</translation>
+        <translation>
+            <numerusform>%n oração</numerusform>
+            <numerusform>%n orações</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n de 75 orações</translation>
+        <translation>
+            <numerusform>%n de 75 orações</numerusform>
+            <numerusform>%n de 75 orações</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -616,13 +626,19 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>Decade %1: %2</source>
         <translation>Dezena %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n terço em %1</translation>
+        <translation>
+            <numerusform>%n terço em %1</numerusform>
+            <numerusform>%n terços em %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n terços em %1</translation>
+        <translation>
+            <numerusform>%n terço em %1</numerusform>
+            <numerusform>%n terços em %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diário de oração %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1221,6 +1237,61 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>o servidor de voz recebe os textos mas não os fala; talvez o dispositivo de som não esteja funcionando</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>não foi possível criar a pasta dele</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>é um link, e o diário nunca é escrito através de um link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>é somente leitura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>um arquivo ao lado dele é um link ou não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>o driver SQLite do Qt não está instalado</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertence a outro programa</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>uma versão mais recente do Beadmere o escreveu</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>outro programa o está usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>o disco não conseguiu lê-lo nem gravá-lo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>não foi possível abri-lo (%1)</translation>
     </message>
 </context>
 <context>
