@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation>Wenn Beadmere startet, fragt das erste Fenster, welche Geheimnisse Sie beten möchten, und wählt die des heutigen Tages vor. Unter den Tagen steht das Kästchen „Lichtreiche Geheimnisse einbeziehen“: Klicken Sie darauf oder drücken Sie Alt+L, um das Häkchen zu setzen oder zu entfernen. Beadmere merkt es sich von einem Start zum nächsten. Solange es kein Häkchen hat, bietet das Fenster wie bisher drei Reihen an: die freudenreichen Geheimnisse am Montag oder Donnerstag, die schmerzhaften am Dienstag oder Freitag und die glorreichen am Mittwoch oder Samstag. Hat es ein Häkchen, folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag oder Samstag, die schmerzhaften am Dienstag oder Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. Wählen Sie an einem Sonntag die Zeit im Kirchenjahr: „Advent–Fastenzeit“ bringt die freudenreichen Geheimnisse, „Fastenzeit“ die schmerzhaften und „Ostern–Advent“ die glorreichen. Beadmere ermittelt die Zeit aus dem Datum und hebt sie fett hervor, aber die Wahl bleibt Ihnen überlassen. Klicken Sie auf einen Tag oder eine Zeit, oder gehen Sie mit der Tabulatortaste und den Pfeiltasten dorthin, und drücken Sie dann „OK“ oder Alt+K.</translation>
+        <translation>Wenn Beadmere startet, fragt das erste Fenster, welche Geheimnisse Sie beten möchten, und wählt die des heutigen Tages vor. Unter den Tagen steht das Kästchen „Lichtreiche Geheimnisse einbeziehen“: Klicken Sie darauf oder drücken Sie Alt+L, um das Häkchen zu setzen oder zu entfernen. Beadmere merkt es sich von einem Start zum nächsten. Solange es kein Häkchen hat, bietet das Fenster wie bisher drei Rosenkränze an: die freudenreichen Geheimnisse am Montag oder Donnerstag, die schmerzhaften am Dienstag oder Freitag und die glorreichen am Mittwoch oder Samstag. Hat es ein Häkchen, folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag oder Samstag, die schmerzhaften am Dienstag oder Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. Wählen Sie an einem Sonntag die Zeit im Kirchenjahr: „Advent–Fastenzeit“ bringt die freudenreichen Geheimnisse, „Fastenzeit“ die schmerzhaften und „Ostern–Advent“ die glorreichen. Beadmere ermittelt die Zeit aus dem Datum und hebt sie fett hervor, aber die Wahl bleibt Ihnen überlassen. Klicken Sie auf einen Tag oder eine Zeit, oder gehen Sie mit der Tabulatortaste und den Pfeiltasten dorthin, und drücken Sie dann „OK“ oder Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
@@ -525,7 +525,7 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Unter dem Kästchen bietet Andacht (Alt+A) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Reihen in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
+        <translation>Unter dem Kästchen bietet Andacht (Alt+D) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Rosenkränze in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -1369,7 +1369,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation>Kirchenjahr wählen</translation>
+        <translation>Zeit wählen</translation>
     </message>
     <message>
         <source>Today&apos;s season</source>
@@ -1389,7 +1389,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
     <message>
         <source>&amp;Pray:</source>
-        <translation>&amp;Andacht:</translation>
+        <translation>An&amp;dacht:</translation>
     </message>
     <message>
         <source>&amp;Intentions…</source>

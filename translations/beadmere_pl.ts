@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation>Wolny program: GNU GPL 3 lub nowsza.</translation>
+        <translation>Wolne oprogramowanie: GPL 3 lub nowsza.</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Sorrowful Passion</source>
-        <translation>Bolesna męka</translation>
+        <translation>Bolesna Męka</translation>
     </message>
     <message>
         <source>Holy God</source>
@@ -528,7 +528,7 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Pod polem wyboru lista Modlitwa (Alt+M) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
+        <translation>Pod polem wyboru lista Nabożeństwo (Alt+N) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -1396,7 +1396,7 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     </message>
     <message>
         <source>&amp;Pray:</source>
-        <translation>&amp;Modlitwa:</translation>
+        <translation>&amp;Nabożeństwo:</translation>
     </message>
     <message>
         <source>&amp;Intentions…</source>

@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>The Rosary</source>
-        <translation>O Rosário</translation>
+        <translation>O Terço</translation>
     </message>
     <message>
         <source>Continue All the Mysteries at %1?</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>As orações podem ser mostradas em inglês, latim ou espanhol. Com o mouse, abra o menu Opções, aponte para Idioma das orações e clique no idioma desejado. Com o teclado, pressione Alt+O, depois I para Idioma das orações e então I para Inglês, L para Latim ou E para Espanhol. O idioma em uso aparece em cinza no menu. A oração que está na tela continua como está; da próxima vez que você apertar o botão Amém, a oração seguinte aparece no novo idioma, e Ler em voz alta também a lê nesse idioma. O Beadmere lembra sua escolha para um terço não terminado.</translation>
+        <translation>As orações podem ser mostradas em inglês, latim ou espanhol. Com o mouse, abra o menu Opções, aponte para Idioma das orações e clique no idioma desejado. Com o teclado, pressione Alt+O, depois I para Idioma das orações e então I para inglês, L para latim ou E para espanhol. O idioma em uso aparece em cinza no menu. A oração que está na tela continua como está; da próxima vez que você apertar o botão Amém, a oração seguinte aparece no novo idioma, e Ler em voz alta também a lê nesse idioma. O Beadmere lembra sua escolha para um terço não terminado.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
@@ -525,7 +525,7 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Rosário, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
+        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Terço, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -1349,7 +1349,7 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation>Advento à Quaresma</translation>
+        <translation>Advento–Quaresma</translation>
     </message>
     <message>
         <source>Lent</source>
@@ -1357,7 +1357,7 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation>Páscoa ao Advento</translation>
+        <translation>Páscoa–Advento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
