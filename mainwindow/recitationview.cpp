@@ -33,7 +33,7 @@ namespace {
 // The current-prayer caption's place at 100 %, and the left edge of the room
 // it may grow into: up to the decade tracker's block, never over it.
 const QRect kCaptionPlace = Twips::rect(4680, 4560, 1095, 255);
-const int kCaptionRoomLeft = Twips::rect(3690, 0, 0, 0).left();
+const int kCaptionRoomLeft = Twips::toPixels(3690);
 
 constexpr int kRectangle = int(ShapeWidget::Kind::Rectangle);
 constexpr int kOval = int(ShapeWidget::Kind::Oval);
