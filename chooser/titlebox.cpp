@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -56,6 +57,11 @@ T *control(QWidget *parent, const char *name, const QRect &rect, Args &&...args)
     widget->setGeometry(rect);
     return widget;
 }
+
+// The frames of the days and of the seasons at 100 %, before either gives
+// the other room.
+const QRect kDayFrame = Twips::rect(30, 2160, 2415, 1830);
+const QRect kSeasonFrame = Twips::rect(2520, 2625, 1965, 1365);
 
 // An exclusive group refuses to be left empty from code; lift that for the moment.
 void deselect(QRadioButton *option)
@@ -92,7 +98,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_option8 = control<QRadioButton>(m_frame1, "Option8", Twips::rect(135, 1320, 2055, 375), tr("Thursday"));
     m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
 
-    m_frame2 = control<OptionGroup>(this, "Frame2", Twips::rect(2520, 2625, 1965, 1365), tr("Liturgical Season"));
+    m_frame2 = control<OptionGroup>(this, "Frame2", kSeasonFrame, tr("Liturgical Season"));
     m_frame2->setEnabled(false);
     m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
     m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));
@@ -250,17 +256,46 @@ void TitleBox::markTodaysSeason(const QDate &date)
     }
 }
 
-QRect TitleBox::fitted(QRadioButton *option, QRect geometry, QWidget *frame) const
+int TitleBox::designWidth(QRadioButton *option, bool bold) const
 {
     QStyleOptionButton style;
     style.initFrom(option);
     const int indicator = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+    QFont font = option->font();
+    font.setBold(bold);
     // Bold needs a little room to spare as well.
-    const int needed =
-        indicator + option->fontMetrics().horizontalAdvance(option->text()) + (option->font().bold() ? 4 : 0);
+    const int needed = indicator + QFontMetrics(font).horizontalAdvance(option->text()) + (bold ? 4 : 0);
     // Measured at the zoom; the room is given at 100 %.
+    return qCeil(needed / m_zoom->factor());
+}
+
+void TitleBox::arrangeFrames(bool luminous)
+{
+    // A season that, in bold, needs more room than its frame has takes it
+    // from what the days leave spare in theirs: the frame of the seasons
+    // grows to the left. Measured in bold whichever season is today's, so
+    // that the frames stay where they are from one Sunday to the next.
+    int seasons = 0;
+    QRadioButton *const seasonOptions[] = {m_option5, m_option6, m_option7};
+    for (std::size_t i = 0; i < std::size(seasonOptions); ++i)
+        seasons = std::max(seasons, m_seasonGeometry[qsizetype(i)].left() + designWidth(seasonOptions[i], true) + 2);
+    const int dayLeft = Twips::toPixels(135);
+    int days = 0;
+    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option8, m_option2}) {
+        if (day != m_option8 || luminous)
+            days = std::max(days, dayLeft + designWidth(day, false) + 2);
+    }
+    const int spare = std::max(0, kDayFrame.width() - days - dayLeft);
+    const int shift = std::clamp(seasons - kSeasonFrame.width(), 0, spare);
+    const int extra = luminous ? Twips::toPixels(RowTwips) : 0;
+    m_zoom->setGeometry(m_frame1, kDayFrame.adjusted(0, 0, -shift, extra));
+    m_zoom->setGeometry(m_frame2, kSeasonFrame.adjusted(-shift, 0, 0, 0));
+}
+
+QRect TitleBox::fitted(QRadioButton *option, QRect geometry, QWidget *frame) const
+{
     const int room = m_zoom->designGeometry(frame).width() - geometry.left() - 2;
-    geometry.setWidth(std::min(std::max(geometry.width(), qCeil(needed / m_zoom->factor())), room));
+    geometry.setWidth(std::min(std::max(geometry.width(), designWidth(option, option->font().bold())), room));
     return geometry;
 }
 
@@ -281,13 +316,18 @@ void TitleBox::arrangeDays(bool luminous)
     m_option3->setText(luminous ? tr("Monday or Saturday") : tr("Monday or Thursday"));
     m_option1->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
     m_option8->setVisible(luminous);
-    m_zoom->setGeometry(m_frame1, Twips::rect(30, 2160, 2415, 1830 + extra));
+    arrangeFrames(luminous);
     m_zoom->setGeometry(m_option3, fitted(m_option3, Twips::rect(135, 240, 1815, 375), m_frame1));
     m_zoom->setGeometry(m_option1, fitted(m_option1, Twips::rect(135, 960, 2055, 375), m_frame1));
     m_zoom->setGeometry(m_option2, fitted(m_option2, Twips::rect(135, 1320 + extra, 2055, 375), m_frame1));
     m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
-    m_zoom->setGeometry(m_lblPray, Twips::rect(45, PrayRowTwips + extra, 900, 375));
-    m_zoom->setGeometry(m_cboDevotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375));
+    // A longer word for Pray takes its room from the list beside it.
+    const QRect pray = Twips::rect(45, PrayRowTwips + extra, 900, 375);
+    const QString prayCaption = QString(m_lblPray->text()).remove(QLatin1Char('&'));
+    const int prayWidth = qCeil(m_lblPray->fontMetrics().horizontalAdvance(prayCaption) / m_zoom->factor()) + 2;
+    const int grow = std::max(0, prayWidth - pray.width());
+    m_zoom->setGeometry(m_lblPray, pray.adjusted(0, 0, grow, 0));
+    m_zoom->setGeometry(m_cboDevotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375).adjusted(grow, 0, 0, 0));
     m_zoom->setGeometry(m_intentionsButton, Twips::rect(3495, 4020 + extra, 975, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }

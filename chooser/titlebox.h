@@ -61,6 +61,10 @@ protected:
 private:
     // geometry (at 100 %), widened within frame when option's caption needs it.
     QRect fitted(QRadioButton *option, QRect geometry, QWidget *frame) const;
+    // The width at 100 % that option's caption needs, bold or not.
+    int designWidth(QRadioButton *option, bool bold) const;
+    // The frames of the days and seasons, the one giving the other room.
+    void arrangeFrames(bool luminous);
     // The client area's height in twips, with or without the Luminous row.
     static int clientHeightTwips(bool luminous);
     Devotion chosenDevotion() const;

@@ -2,6 +2,7 @@
 #include "journalwindow.h"
 
 #include "printing/printcommands.h"
+#include "recitation/catalogue.h"
 #include "recitation/durablefile.h"
 #include "recitation/journal.h"
 #include "recitation/journaltext.h"
@@ -11,15 +12,20 @@
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +35,31 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
+}
+
+// Wide enough, at the window's zoom and in the language of now, that an
+// entry's line is not broken, but within the screen.
+int entryListWidth(const QListWidget *list)
+{
+    // The window's type, which the zoom sets, and the list takes from it.
+    const QFontMetrics metrics(list->window()->font());
+    int widest = 0;
+    JournalEntry entry;
+    entry.started = QDateTime(QDate(2026, 12, 14), QTime(18, 5));
+    entry.ended = entry.started.addSecs(20 * 60);
+    entry.presses = 74;
+    for (PrayerLanguage language : Catalogue::languages()) {
+        entry.language = language;
+        for (MysterySet set : Catalogue::mysterySets()) {
+            entry.set = set;
+            widest = std::max(widest, metrics.horizontalAdvance(JournalText::entryLine(entry)));
+        }
+    }
+    const int chrome = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                       + 4 * metrics.averageCharWidth();
+    const QScreen *screen = list->screen();
+    const int room = screen ? screen->availableGeometry().width() * 2 / 3 : widest + chrome;
+    return std::min(widest + chrome, room);
 }
 
 } // namespace
@@ -61,7 +92,6 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     m_dayHeading->setBuddy(m_entries);
     m_entries->setObjectName(QStringLiteral("journalEntries"));
     m_entries->setWordWrap(true);
-    m_entries->setMinimumWidth(m_entries->fontMetrics().averageCharWidth() * 44);
     m_entries->setAccessibleName(tr("Recitations of the chosen day"));
     m_problem->setObjectName(QStringLiteral("journalProblem"));
     m_problem->setTextFormat(Qt::PlainText);
@@ -105,7 +135,14 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     connect(&m_journal, &Journal::changed, this, [this] { showMonth(shownMonth().year(), shownMonth().month()); });
     connect(&m_journal, &Journal::failed, this, &JournalWindow::showFailure);
 
+    // Laid out at 100 %, the window grows as a whole with the zoom, as the
+    // others do, within the screen.
+    m_entries->setMinimumWidth(entryListWidth(m_entries));
+    const QSize plain = sizeHint();
     WindowZoom::follow(this, Preferences::zoomPercent());
+    m_entries->setMinimumWidth(entryListWidth(m_entries));
+    const QSize zoomed = (plain * WindowZoom::factorOf(this)).expandedTo(sizeHint());
+    resize(screen() ? zoomed.boundedTo(screen()->availableGeometry().size()) : zoomed);
     showMonth(m_calendar->yearShown(), m_calendar->monthShown());
     m_calendar->setFocus();
 }
@@ -252,4 +289,16 @@ void JournalWindow::askToExport()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+}
+
+void JournalWindow::changeEvent(QEvent *event)
+{
+    // The calendar, the dates and the counts follow a change of the
+    // interface's language while the window is open.
+    if (event->type() == QEvent::LanguageChange) {
+        m_calendar->setLocale(QLocale());
+        m_entries->setMinimumWidth(entryListWidth(m_entries));
+        showMonth(shownMonth().year(), shownMonth().month());
+    }
+    QDialog::changeEvent(event);
 }

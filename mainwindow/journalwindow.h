@@ -35,6 +35,9 @@ public:
     // Saves the month on show as CSV at path, readable by its owner alone.
     bool exportMonth(const QString &path, QString *error = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showMonth(int year, int month);
     void showDay();

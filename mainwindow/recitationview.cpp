@@ -9,6 +9,7 @@
 #include "widgets/twips.h"
 #include "widgets/verselabel.h"
 #include "widgets/viewicon.h"
+#include "widgets/windowzoom.h"
 #include "widgets/uifonts.h"
 #include "widgets/linewidget.h"
 #include "recitation/catalogue.h"
@@ -19,10 +20,20 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcDisplay, "beadmere.display")
 
 namespace {
+
+// The current-prayer caption's place at 100 %, and the left edge of the room
+// it may grow into: up to the decade tracker's block, never over it.
+const QRect kCaptionPlace = Twips::rect(4680, 4560, 1095, 255);
+const int kCaptionRoomLeft = Twips::toPixels(3690);
 
 constexpr int kRectangle = int(ShapeWidget::Kind::Rectangle);
 constexpr int kOval = int(ShapeWidget::Kind::Oval);
@@ -125,7 +136,8 @@ void RecitationView::buildDrawnControls()
     for (PictureWidget *icon : {m_expandedIcon, m_smallIcon})
         icon->setCursor(Qt::SizeVerCursor);
 
-    addLabel(QStringLiteral("Label1"), Twips::rect(4680, 4560, 1095, 255), this);
+    // Right-aligned, as the prayer's name below it is.
+    addLabel(QStringLiteral("Label1"), kCaptionPlace, this)->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     QLabel *prayerName = addLabel(QStringLiteral("lblprayerid"), Twips::rect(2850, 4770, 2940, 495), this);
     prayerName->setAutoFillBackground(false);
@@ -263,6 +275,8 @@ void RecitationView::retranslate()
 {
     // The captions the recitation writes are the sequencer's to translate.
     static_cast<QLabel *>(control(QStringLiteral("Label1")))->setText(tr("Current Prayer:"));
+    fitCaption();
+    fitButtonCaption(m_stepButton);
     m_introFrame->setTitle(tr("Decade 0"));
     for (const QString &name : Catalogue::allPictureControls())
         control(name)->setAccessibleName(Catalogue::titleOfPicture(name));
@@ -280,10 +294,33 @@ void RecitationView::retranslate()
     control(QStringLiteral("Shape1"))->setAccessibleName(tr("Decade tracker"));
 }
 
+void RecitationView::fitCaption()
+{
+    // A translation longer than "Current Prayer:" grows the caption to the
+    // left, on one line.
+    auto *caption = static_cast<QLabel *>(control(QStringLiteral("Label1")));
+    const QFontMetrics metrics(caption->font());
+    const int needed = metrics.horizontalAdvance(caption->text()) + 2 * (caption->margin() + caption->frameWidth());
+    // Measured at the zoom; the place is given at 100 %.
+    const int width = int(std::ceil(needed / WindowZoom::factorOf(caption)));
+    QRect place = kCaptionPlace;
+    place.setLeft(std::max(kCaptionRoomLeft, std::min(place.left(), place.right() + 1 - width)));
+    WindowZoom *zoom = window()->findChild<WindowZoom *>(QString(), Qt::FindDirectChildrenOnly);
+    if (zoom)
+        zoom->setGeometry(caption, place);
+    else
+        caption->setGeometry(place);
+}
+
 void RecitationView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    // The zoom's type measures the caption anew.
+    else if (event->type() == QEvent::FontChange) {
+        fitCaption();
+        fitButtonCaption(m_stepButton);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -350,6 +387,7 @@ void RecitationView::setCaption(const QString &name, const QString &caption)
             verse->fitText();
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         button->setText(caption);
+        fitButtonCaption(button);
     } else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
         frame->setTitle(caption);
         // The mystery frame is named by its caption; the trackers keep their names.
@@ -358,6 +396,24 @@ void RecitationView::setCaption(const QString &name, const QString &caption)
     } else {
         qCWarning(lcDisplay, "no control %s takes a caption", qUtf8Printable(name));
     }
+}
+
+void RecitationView::fitButtonCaption(QPushButton *button)
+{
+    // The step button keeps its size; a caption a translation makes wider
+    // than it, as "Commencer", is set condensed rather than cut.
+    QFont font = button->font();
+    font.setStretch(QFont::Unstretched);
+    QStyleOptionButton style;
+    style.initFrom(button);
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button).width();
+    const int needed = QFontMetrics(font).horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+    const int stretch = button->font().stretch();
+    if (needed <= room && (stretch == QFont::AnyStretch || stretch == QFont::Unstretched))
+        return;
+    if (needed > room)
+        font.setStretch(std::max(int(QFont::ExtraCondensed), room * 100 / needed));
+    button->setFont(font);
 }
 
 void RecitationView::setVisible(const QString &name, bool visible)

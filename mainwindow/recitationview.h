@@ -54,6 +54,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The current-prayer caption, room made for it in the language of now.
+    void fitCaption();
+    static void fitButtonCaption(QPushButton *button);
     template<typename T>
     T *add(T *widget, const QString &name);
     // label, when given, is a label of a kind of its own.

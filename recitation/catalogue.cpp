@@ -249,7 +249,7 @@ const QStringList &allPictureControls()
 QString titleOfPicture(const QString &pictureControl)
 {
     if (pictureControl == QLatin1String("imgMercy"))
-        return tr(QT_TRANSLATE_NOOP("Catalogue", "The Divine Mercy"));
+        return QCoreApplication::translate("Catalogue", "The Divine Mercy");
     for (const Set &each : sets()) {
         for (const MysteryInfo &m : each.mysteries) {
             if (m.pictureControl == pictureControl)

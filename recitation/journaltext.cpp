@@ -11,9 +11,9 @@ namespace JournalText {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+QString tr(const char *text)
 {
-    return QCoreApplication::translate("JournalText", text, nullptr, n);
+    return QCoreApplication::translate("JournalText", text);
 }
 
 QString setName(MysterySet set)
@@ -58,10 +58,10 @@ QString entryLine(const JournalEntry &entry)
         times += QStringLiteral("–") + locale.toString(entry.ended.toLocalTime().time(), format);
     const std::optional<Devotion> devotion = Devotions::fromTag(entry.devotion);
     if (devotion && *devotion != Devotion::Rosary) {
-        const QString progress = entry.finished ? tr("finished") : tr("%n prayers", entry.presses);
+        const QString progress = entry.finished ? tr("finished") : QCoreApplication::translate("JournalText", "%n prayers", nullptr, entry.presses);
         return QStringList{times, Devotions::title(*devotion), languageName(entry.language), progress}.join(QStringLiteral(" · "));
     }
-    const QString progress = entry.finished ? tr("finished") : tr("%n of 75 prayers", entry.presses);
+    const QString progress = entry.finished ? tr("finished") : QCoreApplication::translate("JournalText", "%n of 75 prayers", nullptr, entry.presses);
     return QStringList{times, setName(entry.set), languageName(entry.language), progress}.join(QStringLiteral(" · "));
 }
 
@@ -80,8 +80,11 @@ QStringList intentionLines(const Intentions &intentions)
 QString monthCount(QDate month, qsizetype count)
 {
     const QString name = QLocale().standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year());
-    // Two texts, so that English needs no translation file for its plural.
-    return (count == 1 ? tr("%n recitation in %1", 1) : tr("%n recitations in %1", int(count))).arg(name);
+    // Two texts, so that English needs no translation file for its plural;
+    // each is a plural of its own in the other languages.
+    const QString text = count == 1 ? QCoreApplication::translate("JournalText", "%n recitation in %1", nullptr, 1)
+                                    : QCoreApplication::translate("JournalText", "%n recitations in %1", nullptr, int(count));
+    return text.arg(name);
 }
 
 QString monthText(QDate month, const QList<JournalEntry> &entries)

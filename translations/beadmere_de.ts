@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Heiliger Gott</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Die Göttliche Barmherzigkeit</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -402,7 +406,7 @@
     </message>
     <message>
         <source>its folder could not be made</source>
-        <translation>ihr Ordner konnte nicht angelegt werden</translation>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -497,7 +501,7 @@
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
-        <translation>Wenn Beadmere startet, fragt das erste Fenster, welche Geheimnisse Sie beten möchten, und wählt die des heutigen Tages vor. Unter den Tagen steht das Kästchen „Lichtreiche Geheimnisse einbeziehen“: Klicken Sie darauf oder drücken Sie Alt+L, um das Häkchen zu setzen oder zu entfernen. Beadmere merkt es sich von einem Start zum nächsten. Solange es kein Häkchen hat, bietet das Fenster wie bisher drei Reihen an: die freudenreichen Geheimnisse am Montag oder Donnerstag, die schmerzhaften am Dienstag oder Freitag und die glorreichen am Mittwoch oder Samstag. Hat es ein Häkchen, folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag oder Samstag, die schmerzhaften am Dienstag oder Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. Wählen Sie an einem Sonntag die Zeit im Kirchenjahr: „Advent–Fastenzeit“ bringt die freudenreichen Geheimnisse, „Fastenzeit“ die schmerzhaften und „Ostern–Advent“ die glorreichen. Beadmere ermittelt die Zeit aus dem Datum und hebt sie fett hervor, aber die Wahl bleibt Ihnen überlassen. Klicken Sie auf einen Tag oder eine Zeit, oder gehen Sie mit der Tabulatortaste und den Pfeiltasten dorthin, und drücken Sie dann „OK“ oder Alt+K.</translation>
+        <translation>Wenn Beadmere startet, fragt das erste Fenster, welche Geheimnisse Sie beten möchten, und wählt die des heutigen Tages vor. Unter den Tagen steht das Kästchen „Lichtreiche Geheimnisse einbeziehen“: Klicken Sie darauf oder drücken Sie Alt+L, um das Häkchen zu setzen oder zu entfernen. Beadmere merkt es sich von einem Start zum nächsten. Solange es kein Häkchen hat, bietet das Fenster wie bisher drei Rosenkränze an: die freudenreichen Geheimnisse am Montag oder Donnerstag, die schmerzhaften am Dienstag oder Freitag und die glorreichen am Mittwoch oder Samstag. Hat es ein Häkchen, folgen die Tage dem Brauch mit den lichtreichen Geheimnissen: die freudenreichen Geheimnisse am Montag oder Samstag, die schmerzhaften am Dienstag oder Freitag, die glorreichen am Mittwoch und die lichtreichen am Donnerstag. Wählen Sie an einem Sonntag die Zeit im Kirchenjahr: „Advent–Fastenzeit“ bringt die freudenreichen Geheimnisse, „Fastenzeit“ die schmerzhaften und „Ostern–Advent“ die glorreichen. Beadmere ermittelt die Zeit aus dem Datum und hebt sie fett hervor, aber die Wahl bleibt Ihnen überlassen. Klicken Sie auf einen Tag oder eine Zeit, oder gehen Sie mit der Tabulatortaste und den Pfeiltasten dorthin, und drücken Sie dann „OK“ oder Alt+K.</translation>
     </message>
     <message>
         <source>Read Aloud speaks each prayer after you press the Amen button, in the language it is shown in, and then the verse, in the language of the verse module. With the mouse, open the Options menu and click Read Aloud; with the keyboard, press Alt+O and then A. Do the same again to stop it. Hands-Free, just below it (Alt+O and then H), needs Read Aloud: about a second after a prayer and its verse have been read, the next prayer comes by itself, through the whole rosary, and it stops at the last prayer. Any press, key, click or menu pauses it until you choose it again. When the computer has no speech, both items are greyed; rest the pointer on them to see why. Speaking Rate, below them (Alt+O, then R), reads Slower, Normal or Faster. Beadmere remembers whether Read Aloud is on, and the rate.</source>
@@ -525,7 +529,7 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Unter dem Kästchen bietet Andacht (Alt+A) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Reihen in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
+        <translation>Unter dem Kästchen bietet Andacht (Alt+D) drei Andachten: Der Rosenkranz, wie oben; Alle Geheimnisse, alle Rosenkränze in einem Gebet, mit den lichtreichen, wenn das Kästchen angekreuzt ist; und Der Barmherzigkeitsrosenkranz, an denselben Perlen gebetet, der keinen Tag braucht. Beadmere merkt sich Ihre Wahl.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -620,13 +624,19 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>finished</source>
         <translation>vollständig</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n Gebete</translation>
+        <translation>
+            <numerusform>%n Gebet</numerusform>
+            <numerusform>%n Gebete</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n von 75 Gebeten</translation>
+        <translation>
+            <numerusform>%n von 75 Gebeten</numerusform>
+            <numerusform>%n von 75 Gebeten</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -636,13 +646,19 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>Decade %1: %2</source>
         <translation>Gesätz %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n Rosenkranz im %1</translation>
+        <translation>
+            <numerusform>%n Rosenkranz im %1</numerusform>
+            <numerusform>%n Rosenkränze im %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n Rosenkränze im %1</translation>
+        <translation>
+            <numerusform>%n Rosenkranz im %1</numerusform>
+            <numerusform>%n Rosenkränze im %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -721,7 +737,7 @@ Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Gebetstagebuch %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1256,6 +1272,69 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
 </context>
 <context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>es ist eine Verknüpfung, und das Tagebuch wird nie über eine Verknüpfung geschrieben</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>eine Datei daneben ist eine Verknüpfung oder keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>es gehört zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>eine neuere Version von Beadmere hat es geschrieben</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm verwendet es</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>der Datenträger konnte es nicht lesen oder schreiben (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>es konnte nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>es ist beschädigt: seine Tabelle %1 fehlt</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>es ist beschädigt: seiner Tabelle %1 fehlt die Spalte %2</translation>
+    </message>
+</context>
+<context>
     <name>SwordBibleSource</name>
     <message>
         <source>no Bible named &quot;%1&quot; is installed</source>
@@ -1330,7 +1409,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
     <message>
         <source>Choose Season</source>
-        <translation>Kirchenjahr wählen</translation>
+        <translation>Zeit wählen</translation>
     </message>
     <message>
         <source>Today&apos;s season</source>
@@ -1350,7 +1429,7 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
     <message>
         <source>&amp;Pray:</source>
-        <translation>&amp;Andacht:</translation>
+        <translation>An&amp;dacht:</translation>
     </message>
     <message>
         <source>&amp;Intentions…</source>

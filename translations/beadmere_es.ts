@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Santo Dios</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -493,7 +497,7 @@
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>Las oraciones pueden mostrarse en inglés, latín o español. Con el ratón, abra el menú Opciones, señale Idioma de las oraciones y haga clic en el idioma que desee. Con el teclado, pulse Alt+O, luego I para Idioma de las oraciones y después I para Inglés, L para Latín o E para Español. El idioma en uso aparece en gris en el menú. La oración que se muestra no cambia; la siguiente pulsación del botón Amén muestra la oración siguiente en el nuevo idioma, y Leer en voz alta también la lee en ese idioma. Beadmere recuerda su elección para un rosario sin terminar.</translation>
+        <translation>Las oraciones pueden mostrarse en inglés, latín o español. Con el ratón, abra el menú Opciones, señale Idioma de las oraciones y haga clic en el idioma que desee. Con el teclado, pulse Alt+O, luego I para Idioma de las oraciones y después I para inglés, L para latín o E para español. El idioma en uso aparece en gris en el menú. La oración que se muestra no cambia; la siguiente pulsación del botón Amén muestra la oración siguiente en el nuevo idioma, y Leer en voz alta también la lee en ese idioma. Beadmere recuerda su elección para un rosario sin terminar.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
@@ -509,17 +513,17 @@
     </message>
     <message>
         <source>If you pressed the Amen button once too often, go back one prayer: open the File menu and click Back One Prayer, or press the Backspace key (from the menus: Alt+F and then B). The window shows the prayer before exactly as it was, with its picture, its verse and both trackers, and you can go back one prayer at a time as far as the start. Beadmere keeps your place after every press. If you close it before the rosary is finished, the next time it starts within a day it asks whether to continue where you stopped. Click Yes, or press Enter, to carry on with the same language, view and verses; click No, or press Escape, to start afresh with the first window. Closing the question with its close box ends Beadmere and keeps your place for the next time. Beadmere opens once at a time: starting it again brings its window to the front.</source>
-        <translation>Si ha pulsado el botón Amén una vez de más, vuelva una oración atrás: abra el menú Archivo y haga clic en Volver una oración, o pulse la tecla Retroceso (desde los menús: Alt+A y luego V). La ventana muestra la oración anterior exactamente como estaba, con su imagen, su versículo y ambos indicadores, y puede volver atrás de oración en oración hasta el principio. Beadmere guarda el punto en que va después de cada pulsación. Si lo cierra antes de terminar el rosario, la próxima vez que se inicie, si no ha pasado un día, le preguntará si desea continuar donde lo dejó. Haga clic en Sí, o pulse Intro, para seguir con el mismo idioma, la misma vista y los mismos versículos; haga clic en No, o pulse Esc, para empezar de nuevo con la primera ventana. Cerrar la pregunta con su botón de cierre termina Beadmere y guarda el punto para la próxima vez. Solo puede haber un Beadmere abierto: si lo inicia de nuevo, su ventana pasa al frente.</translation>
+        <translation>Si ha pulsado el botón Amén una vez de más, vuelva una oración atrás: abra el menú Archivo y haga clic en Volver a la oración anterior, o pulse la tecla Retroceso (desde los menús: Alt+A y luego V). La ventana muestra la oración anterior exactamente como estaba, con su imagen, su versículo y ambos indicadores, y puede volver atrás de oración en oración hasta el principio. Beadmere guarda el punto en que va después de cada pulsación. Si lo cierra antes de terminar el rosario, la próxima vez que se inicie, si no ha pasado un día, le preguntará si desea continuar donde lo dejó. Haga clic en Sí, o pulse Intro, para seguir con el mismo idioma, la misma vista y los mismos versículos; haga clic en No, o pulse Esc, para empezar de nuevo con la primera ventana. Cerrar la pregunta con su botón de cierre termina Beadmere y guarda el punto para la próxima vez. Solo puede haber un Beadmere abierto: si lo inicia de nuevo, su ventana pasa al frente.</translation>
     </message>
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
-        <translation>Los menús, las ventanas y la Ayuda pueden estar en inglés, español, portugués, francés, italiano, alemán o polaco. Abra el menú Opciones y señale Idioma de la interfaz: Según el sistema, la primera opción, usa el idioma de su computadora; o haga clic en un idioma, cada uno escrito con su propio nombre. Las ventanas cambian de inmediato y Beadmere recuerda su elección.</translation>
+        <translation>Los menús, las ventanas y la Ayuda pueden estar en inglés, español, portugués, francés, italiano, alemán o polaco. Abra el menú Opciones y señale Idioma de la interfaz: Según el sistema, la primera opción, usa el idioma de su ordenador; o haga clic en un idioma, cada uno escrito con su propio nombre. Las ventanas cambian de inmediato y Beadmere recuerda su elección.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
 
 Verses from another Bible: open the Modules menu and click From an Installed Bible… (Alt+M, then B). The window lists every Bible installed for SWORD, the library the desktop&apos;s Bible programs share, with its name, description and language; type in the search field to find one. Choose a Bible and click Make and Open: Beadmere makes a verse module from it, with a bar that shows how far it has got (Cancel stops it), and goes on with its verses from the same place. Where the Bible lacks a verse, its reference stands alone, and the window says how many. The Bibles made this way are listed at the foot of the Modules menu by name, one click each. With no Bible installed, the window says how to get one: on Debian or Ubuntu as a package, such as sword-text-kjv, or with the module installer of a Bible program such as Xiphos or BibleTime.</source>
-        <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Original (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje indica su nombre, y los versículos continúan desde el módulo en uso.
+        <translation>Con cada pulsación llega un versículo de la Escritura, leído de un módulo de versículos: un archivo de texto sin formato cuyo nombre termina en bsm. Beadmere incluye la World English Bible y, en español, la Reina-Valera 1909. Para leer de otro módulo, abra el menú Módulos y haga clic en Abrir, o pulse Alt+M y luego Intro, y escriba la ruta del archivo. Los versículos continúan desde el mismo punto del rosario. Módulos y luego Predeterminado (Alt+M, la tecla de flecha abajo e Intro) vuelve al módulo que incluye Beadmere. Si un archivo no se puede abrir, un mensaje indica su nombre, y los versículos continúan desde el módulo en uso.
 
 Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia instalada… (Alt+M y luego B). La ventana muestra todas las Biblias instaladas para SWORD, la biblioteca que comparten los programas de Biblia del escritorio, con su nombre, su descripción y su idioma; escriba en el campo de búsqueda para encontrar una. Elija una Biblia y haga clic en Crear y abrir: Beadmere crea con ella un módulo de versículos, con una barra que muestra cuánto ha avanzado (Cancelar lo detiene), y continúa con sus versículos desde el mismo punto. Donde a la Biblia le falta un versículo, su referencia aparece sola, y la ventana indica cuántos faltan. Las Biblias convertidas así aparecen por su nombre al pie del menú Módulos, a un clic cada una. Si no hay ninguna Biblia instalada, la ventana explica cómo conseguir una: en Debian o Ubuntu como paquete, por ejemplo sword-text-kjv, o con el instalador de módulos de un programa de Biblia como Xiphos o BibleTime.</translation>
     </message>
@@ -620,13 +624,19 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>finished</source>
         <translation>terminado</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n oraciones</translation>
+        <translation>
+            <numerusform>%n oración</numerusform>
+            <numerusform>%n oraciones</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n de 75 oraciones</translation>
+        <translation>
+            <numerusform>%n de 75 oraciones</numerusform>
+            <numerusform>%n de 75 oraciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -636,13 +646,19 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>Decade %1: %2</source>
         <translation>Decena %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n rosario en %1</translation>
+        <translation>
+            <numerusform>%n rosario en %1</numerusform>
+            <numerusform>%n rosarios en %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n rosarios en %1</translation>
+        <translation>
+            <numerusform>%n rosario en %1</numerusform>
+            <numerusform>%n rosarios en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -721,7 +737,7 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diario de oración %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -744,7 +760,7 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>&amp;Back One Prayer</source>
-        <translation>&amp;Volver una oración</translation>
+        <translation>&amp;Volver a la oración anterior</translation>
     </message>
     <message>
         <source>Print Current Prayer</source>
@@ -772,7 +788,7 @@ Esto no se puede deshacer.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Original</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -1256,6 +1272,69 @@ Open another Beadmere without keeping your place in it?</source>
     </message>
 </context>
 <context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>no se pudo crear su carpeta</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>es un enlace, y el diario nunca se escribe a través de un enlace</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un archivo junto a él es un enlace o no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>el controlador SQLite de Qt no está instalado</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertenece a otro programa</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>lo escribió una versión más reciente de Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>el disco no pudo leerlo ni escribirlo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>no se pudo abrir (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>está dañado: falta su tabla %1</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>está dañado: su tabla %1 no tiene la columna %2</translation>
+    </message>
+</context>
+<context>
     <name>SwordBibleSource</name>
     <message>
         <source>no Bible named &quot;%1&quot; is installed</source>
@@ -1318,7 +1397,7 @@ Open another Beadmere without keeping your place in it?</source>
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation>Pascua a Adviento</translation>
+        <translation>Pascua–Adviento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>
@@ -1354,7 +1433,7 @@ Open another Beadmere without keeping your place in it?</source>
     </message>
     <message>
         <source>&amp;Intentions…</source>
-        <translation>&amp;Intenciones</translation>
+        <translation>&amp;Intenciones…</translation>
     </message>
 </context>
 <context>

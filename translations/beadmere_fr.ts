@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation>Logiciel libre : GNU GPL 3 ou ultérieure.</translation>
+        <translation>Logiciel libre&#xa0;: GNU GPL 3 ou ultérieure.</translation>
     </message>
 </context>
 <context>
@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Dieu saint</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divine Miséricorde</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,7 +381,7 @@
     </message>
     <message>
         <source>The Rosary</source>
-        <translation>Le Rosaire</translation>
+        <translation>Le Chapelet</translation>
     </message>
     <message>
         <source>Continue All the Mysteries at %1?</source>
@@ -493,7 +497,7 @@
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>Les prières peuvent être affichées en anglais, en latin ou en espagnol. Avec la souris, ouvrez le menu Options, placez le pointeur sur Langue de prière et cliquez sur la langue voulue. Au clavier, appuyez sur Alt+O, puis L pour Langue de prière, puis A pour Anglais, L pour Latin ou E pour Espagnol. La langue utilisée est grisée dans le menu. La prière affichée reste telle quelle&#xa0;; la pression suivante sur le bouton Amen affiche la prière suivante dans la nouvelle langue, et la fonction Lire à voix haute la prononce aussi dans cette langue. Beadmere retient votre choix pour un chapelet non terminé.</translation>
+        <translation>Les prières peuvent être affichées en anglais, en latin ou en espagnol. Avec la souris, ouvrez le menu Options, placez le pointeur sur Langue de prière et cliquez sur la langue voulue. Au clavier, appuyez sur Alt+O, puis L pour Langue de prière, puis A pour anglais, L pour latin ou E pour espagnol. La langue utilisée est grisée dans le menu. La prière affichée reste telle quelle&#xa0;; la pression suivante sur le bouton Amen affiche la prière suivante dans la nouvelle langue, et la fonction Lire à voix haute la prononce aussi dans cette langue. Beadmere retient votre choix pour un chapelet non terminé.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
@@ -513,7 +517,7 @@
     </message>
     <message>
         <source>The menus, windows and Help can be in English, Spanish, Portuguese, French, Italian, German or Polish. Open the Options menu and point to Interface Language: Follow the System, the first choice, uses the language of your computer; or click a language, each shown in its own name. The windows change at once, and Beadmere remembers your choice.</source>
-        <translation>Les menus, les fenêtres et l&apos;Aide peuvent être en anglais, espagnol, portugais, français, italien, allemand ou polonais. Ouvrez le menu Options et pointez sur Langue de l&apos;interface : Suivre le système, le premier choix, utilise la langue de votre ordinateur ; ou cliquez sur une langue, chacune écrite sous son propre nom. Les fenêtres changent aussitôt, et Beadmere retient votre choix.</translation>
+        <translation>Les menus, les fenêtres et l&apos;Aide peuvent être en anglais, espagnol, portugais, français, italien, allemand ou polonais. Ouvrez le menu Options et pointez sur Langue de l&apos;interface&#xa0;: Suivre le système, le premier choix, utilise la langue de votre ordinateur ; ou cliquez sur une langue, chacune écrite sous son propre nom. Les fenêtres changent aussitôt, et Beadmere retient votre choix.</translation>
     </message>
     <message>
         <source>A verse of scripture comes with each press, read from a verse module: a plain text file whose name ends in bsm. Beadmere comes with the World English Bible and, in Spanish, the Reina-Valera 1909. To read from another module, open the Modules menu and click Open, or press Alt+M and then Enter, and type the path of the file. The verses go on from the same place of the rosary. Modules and then Default (Alt+M, the Down arrow key and Enter) goes back to the module Beadmere comes with. A file that cannot be opened is named in a message, and the verses go on from the module in use.
@@ -525,7 +529,7 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Sous la case, Prier (Alt+P) propose trois dévotions : Le Rosaire, comme ci-dessus ; Tous les mystères, toutes les séries en une seule fois, avec les mystères lumineux quand la case est cochée ; et Le Chapelet de la Divine Miséricorde, prié sur les mêmes grains, qui ne demande pas de jour. Beadmere retient votre choix.</translation>
+        <translation>Sous la case, Prier (Alt+P) propose trois dévotions&#xa0;: Le Chapelet, comme ci-dessus ; Tous les mystères, toutes les séries en une seule fois, avec les mystères lumineux quand la case est cochée ; et Le Chapelet de la Divine Miséricorde, prié sur les mêmes grains, qui ne demande pas de jour. Beadmere retient votre choix.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -620,13 +624,19 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>finished</source>
         <translation>terminé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n prières</translation>
+        <translation>
+            <numerusform>%n prière</numerusform>
+            <numerusform>%n prières</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n sur 75 prières</translation>
+        <translation>
+            <numerusform>%n sur 75 prières</numerusform>
+            <numerusform>%n sur 75 prières</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -636,13 +646,19 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>Decade %1: %2</source>
         <translation>Dizaine %1&#xa0;: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n récitation en %1</translation>
+        <translation>
+            <numerusform>%n récitation en %1</numerusform>
+            <numerusform>%n récitations en %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n récitations en %1</translation>
+        <translation>
+            <numerusform>%n récitation en %1</numerusform>
+            <numerusform>%n récitations en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -721,7 +737,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Journal de prière %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1132,7 +1148,7 @@ Voulez-vous plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Débuter</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>Current Mystery</source>
@@ -1183,7 +1199,7 @@ Voulez-vous plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
     <name>Sequencer</name>
     <message>
         <source>&amp;Begin</source>
-        <translation>&amp;Débuter</translation>
+        <translation>&amp;Commencer</translation>
     </message>
     <message>
         <source>Decade 0</source>
@@ -1253,6 +1269,69 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>le serveur vocal reçoit les textes mais ne les prononce pas&#xa0;; le périphérique audio ne fonctionne peut-être pas</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>son dossier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>c&apos;est un lien, et le journal n&apos;est jamais écrit à travers un lien</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un fichier à côté de lui est un lien ou n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>le pilote SQLite de Qt n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>il appartient à un autre programme</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>une version plus récente de Beadmere l&apos;a écrit</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>le disque n&apos;a pas pu le lire ni l&apos;écrire (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>il n&apos;a pas pu être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>il est endommagé&#xa0;: sa table %1 manque</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>il est endommagé&#xa0;: sa table %1 n&apos;a pas de colonne %2</translation>
     </message>
 </context>
 <context>
@@ -1350,7 +1429,7 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Pray:</source>
-        <translation>&amp;Prier :</translation>
+        <translation>&amp;Prier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Intentions…</source>

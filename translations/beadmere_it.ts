@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Santo Dio</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>La Divina Misericordia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -493,7 +497,7 @@
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>Le preghiere possono essere mostrate in inglese, latino o spagnolo. Con il mouse, apra il menu Opzioni, punti su Lingua delle preghiere e faccia clic sulla lingua desiderata. Con la tastiera, prema Alt+O, poi L per Lingua delle preghiere, poi I per Inglese, L per Latino o S per Spagnolo. La lingua in uso è in grigio nel menu. La preghiera ora visualizzata resta com&apos;è; la pressione successiva del pulsante Amen mostra la preghiera seguente nella nuova lingua, e anche la Lettura ad alta voce la pronuncia in quella lingua. Beadmere ricorda la Sua scelta per un rosario non terminato.</translation>
+        <translation>Le preghiere possono essere mostrate in inglese, latino o spagnolo. Con il mouse, apra il menu Opzioni, punti su Lingua delle preghiere e faccia clic sulla lingua desiderata. Con la tastiera, prema Alt+O, poi L per Lingua delle preghiere, poi I per inglese, L per latino o S per spagnolo. La lingua in uso è in grigio nel menu. La preghiera ora visualizzata resta com&apos;è; la pressione successiva del pulsante Amen mostra la preghiera seguente nella nuova lingua, e anche la Lettura ad alta voce la pronuncia in quella lingua. Beadmere ricorda la Sua scelta per un rosario non terminato.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
@@ -525,7 +529,7 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Sotto la casella, Pregare (Alt+P) offre tre devozioni: Il Rosario, come sopra; Tutti i misteri, tutte le serie in una volta, con i misteri luminosi quando la casella è spuntata; e La Coroncina della Divina Misericordia, pregata sugli stessi grani, che non richiede un giorno. Beadmere ricorda la tua scelta.</translation>
+        <translation>Sotto la casella, Pregare (Alt+P) offre tre devozioni: Il Rosario, come sopra; Tutti i misteri, tutte le serie in una volta, con i misteri luminosi quando la casella è spuntata; e La Coroncina della Divina Misericordia, pregata sugli stessi grani, che non richiede un giorno. Beadmere ricorda la Sua scelta.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -620,13 +624,19 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>finished</source>
         <translation>completato</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n preghiere</translation>
+        <translation>
+            <numerusform>%n preghiera</numerusform>
+            <numerusform>%n preghiere</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n di 75 preghiere</translation>
+        <translation>
+            <numerusform>%n di 75 preghiere</numerusform>
+            <numerusform>%n di 75 preghiere</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -636,13 +646,19 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>Decade %1: %2</source>
         <translation>Decina %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n recita a %1</translation>
+        <translation>
+            <numerusform>%n recita a %1</numerusform>
+            <numerusform>%n recite a %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n recite a %1</translation>
+        <translation>
+            <numerusform>%n recita a %1</numerusform>
+            <numerusform>%n recite a %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -721,7 +737,7 @@ L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diario di preghiera %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1253,6 +1269,69 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>il server vocale riceve i testi ma non li pronuncia; il dispositivo audio potrebbe non funzionare</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>non è stato possibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>è un collegamento, e il diario non viene mai scritto attraverso un collegamento</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>è di sola lettura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>un file accanto al diario è un collegamento o non è un file normale</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>il driver SQLite di Qt non è installato</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>appartiene a un altro programma</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>l&apos;ha scritto una versione più recente di Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un altro programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>il disco non è riuscito a leggerlo o a scriverlo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>non è stato possibile aprirlo (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>è danneggiato: manca la sua tabella %1</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>è danneggiato: la sua tabella %1 non ha la colonna %2</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3 or later.</source>
-        <translation>Wolny program: GNU GPL 3 lub nowsza.</translation>
+        <translation>Wolne oprogramowanie: GPL 3 lub nowsza.</translation>
     </message>
 </context>
 <context>
@@ -293,11 +293,15 @@
     </message>
     <message>
         <source>Sorrowful Passion</source>
-        <translation>Bolesna męka</translation>
+        <translation>Bolesna Męka</translation>
     </message>
     <message>
         <source>Holy God</source>
         <translation>Święty Boże</translation>
+    </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>Jezus Miłosierny</translation>
     </message>
 </context>
 <context>
@@ -528,7 +532,7 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Pod polem wyboru lista Modlitwa (Alt+M) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
+        <translation>Pod polem wyboru lista Nabożeństwo (Alt+N) oferuje trzy nabożeństwa: Różaniec, jak wyżej; Wszystkie tajemnice, wszystkie części za jednym razem, z tajemnicami światła, gdy pole jest zaznaczone; oraz Koronkę do Miłosierdzia Bożego, odmawianą na tych samych paciorkach, która nie wymaga wyboru dnia. Beadmere zapamiętuje Twój wybór.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -623,13 +627,21 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>finished</source>
         <translation>ukończony</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>modlitwy: %n</translation>
+        <translation>
+            <numerusform>%n modlitwa</numerusform>
+            <numerusform>%n modlitwy</numerusform>
+            <numerusform>%n modlitw</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n z 75 modlitw</translation>
+        <translation>
+            <numerusform>%n z 75 modlitw</numerusform>
+            <numerusform>%n z 75 modlitw</numerusform>
+            <numerusform>%n z 75 modlitw</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -639,13 +651,21 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>Decade %1: %2</source>
         <translation>Dziesiątek %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%1 – %n różaniec</translation>
+        <translation>
+            <numerusform>%1 – %n różaniec</numerusform>
+            <numerusform>%1 – %n różańce</numerusform>
+            <numerusform>%1 – %n różańców</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%1 – różańców: %n</translation>
+        <translation>
+            <numerusform>%1 – %n różaniec</numerusform>
+            <numerusform>%1 – %n różańce</numerusform>
+            <numerusform>%1 – %n różańców</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -724,7 +744,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Dziennik modlitw %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1259,6 +1279,69 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     </message>
 </context>
 <context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>nie udało się utworzyć jego folderu</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>jest dowiązaniem, a dziennik nigdy nie jest zapisywany przez dowiązanie</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>plik obok niego jest dowiązaniem lub nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>sterownik SQLite biblioteki Qt nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>należy do innego programu</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>zapisała go nowsza wersja programu Beadmere</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>używa go inny program</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>dysk nie mógł go odczytać ani zapisać (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>nie udało się go otworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>jest uszkodzony: brak jego tabeli %1</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>jest uszkodzony: jego tabela %1 nie ma kolumny %2</translation>
+    </message>
+</context>
+<context>
     <name>SwordBibleSource</name>
     <message>
         <source>no Bible named &quot;%1&quot; is installed</source>
@@ -1353,7 +1436,7 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     </message>
     <message>
         <source>&amp;Pray:</source>
-        <translation>&amp;Modlitwa:</translation>
+        <translation>&amp;Nabożeństwo:</translation>
     </message>
     <message>
         <source>&amp;Intentions…</source>

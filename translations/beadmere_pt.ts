@@ -298,6 +298,10 @@
         <source>Holy God</source>
         <translation>Deus Santo</translation>
     </message>
+    <message>
+        <source>The Divine Mercy</source>
+        <translation>A Divina Misericórdia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -377,7 +381,7 @@
     </message>
     <message>
         <source>The Rosary</source>
-        <translation>O Rosário</translation>
+        <translation>O Terço</translation>
     </message>
     <message>
         <source>Continue All the Mysteries at %1?</source>
@@ -493,7 +497,7 @@
     </message>
     <message>
         <source>The prayers can be shown in English, Latin or Spanish. With the mouse, open the Options menu, point to Prayer Language and click the language you want. With the keyboard, press Alt+O, then L for Prayer Language, then E for English, L for Latin or S for Spanish. The language in use is greyed in the menu. The prayer now on show stays as it is; the next press of the Amen button shows the next prayer in the new language, and Read Aloud speaks it in that language too. Beadmere remembers your choice for an unfinished rosary.</source>
-        <translation>As orações podem ser mostradas em inglês, latim ou espanhol. Com o mouse, abra o menu Opções, aponte para Idioma das orações e clique no idioma desejado. Com o teclado, pressione Alt+O, depois I para Idioma das orações e então I para Inglês, L para Latim ou E para Espanhol. O idioma em uso aparece em cinza no menu. A oração que está na tela continua como está; da próxima vez que você apertar o botão Amém, a oração seguinte aparece no novo idioma, e Ler em voz alta também a lê nesse idioma. O Beadmere lembra sua escolha para um terço não terminado.</translation>
+        <translation>As orações podem ser mostradas em inglês, latim ou espanhol. Com o mouse, abra o menu Opções, aponte para Idioma das orações e clique no idioma desejado. Com o teclado, pressione Alt+O, depois I para Idioma das orações e então I para inglês, L para latim ou E para espanhol. O idioma em uso aparece em cinza no menu. A oração que está na tela continua como está; da próxima vez que você apertar o botão Amém, a oração seguinte aparece no novo idioma, e Ler em voz alta também a lê nesse idioma. O Beadmere lembra sua escolha para um terço não terminado.</translation>
     </message>
     <message>
         <source>When Beadmere starts, the first window asks which mysteries to pray and selects those of today. Below the days is the box Include the Luminous Mysteries: click it, or press Alt+L, to tick or untick it. Beadmere remembers it from one start to the next. While it is not ticked, the window offers three sets, as it always has: the Joyful Mysteries on Monday or Thursday, the Sorrowful on Tuesday or Friday and the Glorious on Wednesday or Saturday. While it is ticked, the days follow the custom of the four sets: the Joyful Mysteries on Monday or Saturday, the Sorrowful on Tuesday or Friday, the Glorious on Wednesday and the Luminous on Thursday. On a Sunday, choose the season of the church year: Advent to Lent brings the Joyful Mysteries, Lent the Sorrowful and Easter to Advent the Glorious. Beadmere works the season out from the date and shows it in bold, but the choice stays yours. Click a day or a season, or move to it with Tab and the arrow keys, then press Okay or Alt+K.</source>
@@ -525,7 +529,7 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
     </message>
     <message>
         <source>Below the box, Pray (Alt+P) offers three devotions: The Rosary, as above; All the Mysteries, every set in one sitting, with the Luminous when the box is ticked; and The Divine Mercy Chaplet, prayed on the same beads, which needs no day. Beadmere remembers your choice.</source>
-        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Rosário, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
+        <translation>Abaixo da caixa, Rezar (Alt+R) oferece três devoções: O Terço, como acima; Todos os mistérios, todos os grupos de uma só vez, com os Luminosos quando a caixa está marcada; e O Terço da Divina Misericórdia, rezado nas mesmas contas, que não precisa de dia. O Beadmere lembra a sua escolha.</translation>
     </message>
     <message>
         <source>Prayer &amp;Journal</source>
@@ -620,13 +624,19 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>finished</source>
         <translation>concluído</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n prayers</source>
-        <translation>%n orações</translation>
+        <translation>
+            <numerusform>%n oração</numerusform>
+            <numerusform>%n orações</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n of 75 prayers</source>
-        <translation>%n de 75 orações</translation>
+        <translation>
+            <numerusform>%n de 75 orações</numerusform>
+            <numerusform>%n de 75 orações</numerusform>
+        </translation>
     </message>
     <message>
         <source>For the whole prayer: %1</source>
@@ -636,13 +646,19 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>Decade %1: %2</source>
         <translation>Dezena %1: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitation in %1</source>
-        <translation>%n terço em %1</translation>
+        <translation>
+            <numerusform>%n terço em %1</numerusform>
+            <numerusform>%n terços em %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n recitations in %1</source>
-        <translation>%n terços em %1</translation>
+        <translation>
+            <numerusform>%n terço em %1</numerusform>
+            <numerusform>%n terços em %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>unknown language</source>
@@ -721,7 +737,7 @@ Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Prayer Journal %1.csv</source>
-        <translation>Prayer Journal %1.csv</translation>
+        <translation>Diário de oração %1.csv</translation>
     </message>
     <message>
         <source>Export Month</source>
@@ -1256,6 +1272,69 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
 </context>
 <context>
+    <name>SqliteJournal</name>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>não foi possível criar a pasta dele</translation>
+    </message>
+    <message>
+        <source>it is a link, and the journal is never written through a link</source>
+        <translation>é um link, e o diário nunca é escrito através de um link</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>é somente leitura</translation>
+    </message>
+    <message>
+        <source>a file beside it is a link or not a regular file</source>
+        <translation>um arquivo ao lado dele é um link ou não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the SQLite driver of Qt is not installed</source>
+        <translation>o driver SQLite do Qt não está instalado</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está danificado</translation>
+    </message>
+    <message>
+        <source>it belongs to another program</source>
+        <translation>pertence a outro programa</translation>
+    </message>
+    <message>
+        <source>a newer Beadmere wrote it</source>
+        <translation>uma versão mais recente do Beadmere o escreveu</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>outro programa o está usando</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk could not read or write it (%1)</source>
+        <translation>o disco não conseguiu lê-lo nem gravá-lo (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be opened (%1)</source>
+        <translation>não foi possível abri-lo (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 is missing</source>
+        <translation>está danificado: falta a sua tabela %1</translation>
+    </message>
+    <message>
+        <source>it is damaged: its table %1 has no column %2</source>
+        <translation>está danificado: a sua tabela %1 não tem a coluna %2</translation>
+    </message>
+</context>
+<context>
     <name>SwordBibleSource</name>
     <message>
         <source>no Bible named &quot;%1&quot; is installed</source>
@@ -1310,7 +1389,7 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
     <message>
         <source>Advent to Lent</source>
-        <translation>Advento à Quaresma</translation>
+        <translation>Advento–Quaresma</translation>
     </message>
     <message>
         <source>Lent</source>
@@ -1318,7 +1397,7 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
     <message>
         <source>Easter to Advent</source>
-        <translation>Páscoa ao Advento</translation>
+        <translation>Páscoa–Advento</translation>
     </message>
     <message>
         <source>Include the &amp;Luminous Mysteries</source>

@@ -48,6 +48,17 @@ QString systemChoice()
     return kEnglish;
 }
 
+// Dates, numbers and calendars in the language of the windows: the system's
+// own ways where the system speaks it (its country's dates), else the
+// language's.
+QLocale localeOf(const QString &code)
+{
+    const QLocale system = QLocale::system();
+    // Brazilian Portuguese is the Portuguese of the translation.
+    const QLocale language(code == QLatin1String("pt") ? QStringLiteral("pt_BR") : code);
+    return system.language() == language.language() ? system : language;
+}
+
 } // namespace
 
 const QList<Translation> &translations()
@@ -77,12 +88,16 @@ void apply(const QString &code)
     remove(state.program);
     remove(state.qt);
     state.language = QLocale::English;
+    // Set before the windows hear of the change, so that they show their
+    // dates anew in it.
+    QLocale::setDefault(localeOf(chosen));
     // Removing a translator tells the windows too.
     if (chosen == kEnglish)
         return;
     auto *program = new QTranslator;
     if (!program->load(QStringLiteral(":/translations/beadmere_%1.qm").arg(chosen))) {
         delete program;
+        QLocale::setDefault(localeOf(kEnglish));
         return;
     }
     // Brazilian Portuguese is the Portuguese of the translation.

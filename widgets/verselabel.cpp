@@ -18,7 +18,7 @@ VerseLabel::VerseLabel(QWidget *parent)
     , m_bar(new QScrollBar(Qt::Vertical, this))
 {
     m_bar->hide();
-    m_bar->setAccessibleName(tr("Scroll the verse"));
+    retranslate();
     connect(m_bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -90,6 +90,13 @@ void VerseLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitText();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void VerseLabel::retranslate()
+{
+    m_bar->setAccessibleName(tr("Scroll the verse"));
 }
 
 void VerseLabel::wheelEvent(QWheelEvent *event)

@@ -31,6 +31,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void retranslate();
     QRect textRect() const;
     int heightAt(int width) const;
 

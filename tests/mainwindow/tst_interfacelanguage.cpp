@@ -2,16 +2,22 @@
 // The interface in another language: a window switched while open looks as
 // one opened in that language, down to Back; English comes back exactly;
 // the choice is remembered; the main captions are translated in every
-// language; no two items of a menu or window share an accelerator.
+// language; no two items of a menu or window share an accelerator, and the
+// keys Help names reach something.
 
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "displayfaults.h"
+#include "help/aboutbox.h"
+#include "help/helpwindow.h"
+#include "mainwindow/journalwindow.h"
 #include "fakeprinters.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindowfixture.h"
 #include "modulefixture.h"
+#include "printing/printcommands.h"
 #include "widgets/interfacelanguage.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/preferences.h"
 #include "windowstate.h"
 
@@ -84,6 +90,31 @@ QStringList clashes(const QStringList &texts)
     return clashing;
 }
 
+// The captions of a window's labels that lead to a control, its buttons and
+// boxes, and its frames.
+QStringList windowCaptions(QWidget *window)
+{
+    QStringList captions;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            captions << label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            captions << button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            captions << group->title();
+    }
+    return captions;
+}
+
+// Every topic of Help, in the language of now.
+QStringList helpTexts()
+{
+    return {HelpWindow::openingText(),   HelpWindow::interfaceText(), HelpWindow::luminousText(),
+            HelpWindow::printingText(),  HelpWindow::preferencesText(), HelpWindow::languageText(),
+            HelpWindow::mysteriesText(), HelpWindow::readAloudText(), HelpWindow::zoomText(),
+            HelpWindow::backText(),      HelpWindow::versesText(),    HelpWindow::journalText()};
+}
+
 QStringList texts(const QList<QAction *> &items)
 {
     QStringList result;
@@ -114,6 +145,7 @@ private:
 
     QTemporaryDir m_dir;
     FakePrinters m_printers;
+    PrintCommands m_printing{m_printers};
 };
 
 void TestInterfaceLanguage::initTestCase()
@@ -281,19 +313,52 @@ void TestInterfaceLanguage::acceleratorsDoNotClash()
     useLanguage(code);
     const auto window = pressed(QStringLiteral("joyful"), 1);
 
-    // Alt and a letter reach the menus of the bar and the step button alike.
+    // Alt and a letter reach every label, button, box and frame of a window
+    // alike, and in the main window the menus of the bar too.
     QStringList top = texts(window->menuBar()->actions());
-    top << window->view()->stepButton()->text();
+    top << windowCaptions(window->view());
     QStringList faults = clashes(top);
     for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
         faults << clashes(texts(menu->actions()));
 
     const FixedClock clock(QDate(2026, 12, 13));
     TitleBox chooser(clock);
-    QStringList chooserTexts;
-    for (QAbstractButton *button : chooser.findChildren<QAbstractButton *>())
-        chooserTexts << button->text();
-    faults << clashes(chooserTexts);
+    window->menuItem(QStringLiteral("mnuJournal"))->trigger();
+    QVERIFY(window->journalWindow());
+    IntentionsDialog intentions{Intentions()};
+    HelpWindow help(m_printing);
+    AboutBox about;
+    const QList<QWidget *> others = {&chooser, window->journalWindow(), &intentions, &help, &about};
+    for (QWidget *other : others) {
+        QStringList clashing = clashes(windowCaptions(other));
+        // English Help keeps the original's Alt+P for both Preferences and
+        // Print, which moves between them (tst_helpwindow); no translation
+        // copies it.
+        if (code == QLatin1String("en") && other == &help)
+            clashing.removeIf([](const QString &clash) {
+                const QStringList pair = clash.split(QStringLiteral(" / "));
+                return QSet<QString>(pair.begin(), pair.end())
+                       == QSet<QString>{QStringLiteral("&Preferences"), QStringLiteral("&Print")};
+            });
+        faults << clashing;
+    }
+    window->journalWindow()->close();
+
+    // Help names the keys that work: each Alt and a letter it tells of opens
+    // a menu of the bar or reaches a control of the first window.
+    QStringList reachable = top + windowCaptions(&chooser);
+    QSet<QChar> keys;
+    for (const QString &caption : std::as_const(reachable)) {
+        if (const QChar letter = accelerator(caption); !letter.isNull())
+            keys.insert(letter);
+    }
+    const QRegularExpression named(QStringLiteral("Alt\\+(\\w)\\b"));
+    for (const QString &text : helpTexts()) {
+        for (const QRegularExpressionMatch &match : named.globalMatch(text)) {
+            if (!keys.contains(match.captured(1).at(0).toLower()))
+                faults << QStringLiteral("Help names %1, which reaches nothing").arg(match.captured(0));
+        }
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

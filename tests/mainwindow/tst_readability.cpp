@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the windows show, laid out in the real control that shows it,
 // in its real font and width: nothing cut off, no caption broken in two, and
-// the prayer's name clear of the trackers. Captions are measured at every
-// zoom step.
+// the prayer's name clear of the trackers. Every caption of every window is
+// measured in every language of the interface at every zoom step, bold where
+// the program makes it bold.
 
 #include "offscreenscreen.h"
 #include "chooser/clock.h"
@@ -11,6 +12,8 @@
 #include "mainwindowfixture.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "mainwindow/journalwindow.h"
+#include "widgets/intentionsdialog.h"
 #include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
@@ -41,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -118,16 +123,22 @@ private:
         std::unique_ptr<TitleBox> chooser;
         std::unique_ptr<HelpWindow> help;
         std::unique_ptr<AboutBox> about;
+        std::unique_ptr<IntentionsDialog> intentions;
+        std::array<std::unique_ptr<TitleBox>, 3> sundays;
     };
 
     QLabel *label(const char *name) const;
     // The windows as they open in a language ("en", or a translation's code).
     QWidget *captionWidget(const QString &window, const QString &name, int percent, const QString &language);
+    QWidget *captionWindow(const QString &window, int percent, const QString &language);
+    QString captionFault(QWidget *widget, const QString &window) const;
 
     QTemporaryDir m_dir;
     FakePrinters m_printers;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<FixedClock> m_clock;
+    // A Sunday of Advent, of Lent and of Easter.
+    std::array<std::unique_ptr<FixedClock>, 3> m_sundays;
     std::unique_ptr<TitleBox> m_chooser;
     std::unique_ptr<PrintCommands> m_printing;
     std::unique_ptr<HelpWindow> m_help;
@@ -141,6 +152,8 @@ void TestReadability::initTestCase()
     m_main = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
     m_main->show();
     m_clock = std::make_unique<FixedClock>(QDate(2026, 12, 16));
+    m_sundays = {std::make_unique<FixedClock>(QDate(2026, 12, 13)), std::make_unique<FixedClock>(QDate(2027, 2, 21)),
+                 std::make_unique<FixedClock>(QDate(2027, 5, 2))};
     m_chooser = std::make_unique<TitleBox>(*m_clock);
     m_chooser->show();
     m_printing = std::make_unique<PrintCommands>(m_printers);
@@ -322,10 +335,7 @@ void TestReadability::longVersesReadWhole()
 void TestReadability::captionsStayOnOneLine_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("control");
     QTest::addColumn<int>("percent");
-    // Wrapped onto lines of its own width; the others stay on one.
-    QTest::addColumn<bool>("paragraph");
     QTest::addColumn<QString>("language");
 
     // English first, then each translation, each language's windows made
@@ -335,26 +345,20 @@ void TestReadability::captionsStayOnOneLine_data()
         if (translation.code != QLatin1String("en"))
             languages << translation.code;
     }
+    // The chooser on a weekday, and on a Sunday of each season, whose
+    // caption is then bold.
+    const char *windows[] = {"titlebox", "titlebox, Advent Sunday", "titlebox, Lent Sunday", "titlebox, Easter Sunday",
+                             "Form1", "Help", "About", "Journal", "Intentions"};
     for (const QString &language : std::as_const(languages)) {
-    const auto add = [&language](const char *window, std::initializer_list<const char *> names, bool paragraph = false) {
-        for (int percent : WindowZoom::Steps) {
-            for (const char *name : names)
-                QTest::addRow("%s %s %s %d %%", qPrintable(language), window, name, percent)
-                    << QString::fromLatin1(window) << QString::fromLatin1(name) << percent << paragraph << language;
+        for (const char *window : windows) {
+            for (int percent : WindowZoom::Steps)
+                QTest::addRow("%s %s %d %%", qPrintable(language), window, percent)
+                    << QString::fromLatin1(window) << percent << language;
         }
-    };
-    add("titlebox", {"Command1", "Command2", "Frame1", "Frame2", "Option1", "Option2", "Option3", "Option4", "Option5",
-                     "Option6", "Option7", "chkLuminous", "Label1", "Label2"});
-    add("Form1", {"Command1", "Frame2", "frameintro", "framedecade", "Label1"});
-    add("Help", {"Label1", "Command1", "Command3", "Command4", "Command5", "Command6", "language", "mysteries",
-                 "readAloud", "zoom", "back", "verses"});
-    add("About", {"licence", "Command1"});
-    add("About", {"Label3", "Label2"}, true);
     }
 }
 
-QWidget *TestReadability::captionWidget(const QString &window, const QString &name, int percent,
-                                       const QString &language)
+QWidget *TestReadability::captionWindow(const QString &window, int percent, const QString &language)
 {
     Windows &windows = m_zoomed[{language, percent}];
     if (!windows.main) {
@@ -363,83 +367,160 @@ QWidget *TestReadability::captionWidget(const QString &window, const QString &na
         Preferences::setZoomPercent(percent);
         windows.main = makeMainWindow(m_printers, m_dir.path(), QStringLiteral("joyful"));
         windows.chooser = std::make_unique<TitleBox>(*m_clock);
+        for (std::size_t i = 0; i < std::size(m_sundays); ++i)
+            windows.sundays[i] = std::make_unique<TitleBox>(*m_sundays[i]);
         windows.help = std::make_unique<HelpWindow>(*m_printing);
         windows.about = std::make_unique<AboutBox>();
+        windows.main->menuItem(QStringLiteral("mnuJournal"))->trigger();
+        windows.intentions = std::make_unique<IntentionsDialog>(Intentions());
         Preferences::setZoomPercent(100);
-        for (QWidget *top : {static_cast<QWidget *>(windows.main.get()), static_cast<QWidget *>(windows.chooser.get()),
-                             static_cast<QWidget *>(windows.help.get()), static_cast<QWidget *>(windows.about.get())})
+        QList<QWidget *> tops = {windows.main.get(), windows.chooser.get(), windows.help.get(), windows.about.get(),
+                                 windows.intentions.get()};
+        for (const auto &sunday : windows.sundays)
+            tops << sunday.get();
+        for (QWidget *top : std::as_const(tops))
             top->show();
     }
     if (window == QLatin1String("Form1"))
-        return windows.main->zoomPercent() == percent ? windows.main->view()->control(name) : nullptr;
-    QWidget *top = window == QLatin1String("titlebox") ? static_cast<QWidget *>(windows.chooser.get())
-                   : window == QLatin1String("Help")   ? static_cast<QWidget *>(windows.help.get())
-                                                       : static_cast<QWidget *>(windows.about.get());
+        return windows.main->zoomPercent() == percent ? windows.main.get() : nullptr;
+    if (window.startsWith(QLatin1String("titlebox, Advent")))
+        return windows.sundays[0].get();
+    if (window.startsWith(QLatin1String("titlebox, Lent")))
+        return windows.sundays[1].get();
+    if (window.startsWith(QLatin1String("titlebox, Easter")))
+        return windows.sundays[2].get();
+    if (window == QLatin1String("titlebox"))
+        return windows.chooser.get();
+    if (window == QLatin1String("Help"))
+        return windows.help.get();
+    if (window == QLatin1String("Journal"))
+        return windows.main->journalWindow();
+    if (window == QLatin1String("Intentions"))
+        return windows.intentions.get();
+    return windows.about.get();
+}
+
+QWidget *TestReadability::captionWidget(const QString &window, const QString &name, int percent,
+                                       const QString &language)
+{
+    QWidget *top = captionWindow(window, percent, language);
+    if (!top)
+        return nullptr;
+    if (auto *main = qobject_cast<MainWindow *>(top))
+        return main->view()->control(name);
     return top->findChild<QWidget *>(name);
 }
 
-void TestReadability::captionsStayOnOneLine()
+// What is wrong with how a control shows its caption, if anything: cut off by
+// the edge of its window or its own, broken onto a second line, or drawn
+// over the trackers.
+QString TestReadability::captionFault(QWidget *widget, const QString &window) const
 {
-    QFETCH(QString, window);
-    QFETCH(QString, control);
-    QFETCH(int, percent);
-    QFETCH(bool, paragraph);
-    QFETCH(QString, language);
-    QWidget *widget = captionWidget(window, control, percent, language);
-    QVERIFY(widget);
     const QFontMetrics metrics(widget->font());
+    const QString name = widget->objectName();
 
-    // Nothing of it is cut off by the edge of its window: a control, or the
-    // text a label draws where its alignment puts it.
     QRect drawn = widget->rect();
-    if (auto *text = qobject_cast<QLabel *>(widget)) {
+    auto *text = qobject_cast<QLabel *>(widget);
+    if (text) {
         const int wrap = text->wordWrap() ? int(Qt::TextWordWrap) : 0;
         drawn = metrics.boundingRect(text->contentsRect(), int(text->alignment()) | wrap, text->text());
     }
     const QRect inWindow = drawn.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
-    QVERIFY2(widget->window()->rect().contains(inWindow),
-             qPrintable(QStringLiteral("%1 px to %2 in a window %3 px wide")
-                            .arg(inWindow.left()).arg(inWindow.right()).arg(widget->window()->width())));
+    if (!widget->window()->rect().contains(inWindow))
+        return QStringLiteral("%1: %2 px to %3 in a window %4 px wide")
+            .arg(name).arg(inWindow.left()).arg(inWindow.right()).arg(widget->window()->width());
 
-    if (paragraph) {
-        auto *text = qobject_cast<QLabel *>(widget);
-        QVERIFY(text && text->wordWrap());
-        const QRect room = text->contentsRect();
-        const QRect needed = metrics.boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
-        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 x %2 needed, %3 x %4 there")
-                                                       .arg(needed.width()).arg(needed.height())
-                                                       .arg(room.width()).arg(room.height())));
-    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+    if (auto *check = qobject_cast<QCheckBox *>(widget)) {
         const QString shown = QString(check->text()).remove(QLatin1Char('&'));
-        QVERIFY2(metrics.horizontalAdvance(shown) <= captionRoom(check), qPrintable(shown));
+        if (metrics.horizontalAdvance(shown) > captionRoom(check))
+            return name + QStringLiteral(": ") + shown;
     } else if (auto *option = qobject_cast<QRadioButton *>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(option->text()) <= captionRoom(option), qPrintable(option->text()));
+        const QString shown = QString(option->text()).remove(QLatin1Char('&'));
+        if (metrics.horizontalAdvance(shown) > captionRoom(option))
+            return name + QStringLiteral(": ") + shown;
     } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QStyleOptionButton style;
         style.initFrom(button);
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
         const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-        QVERIFY2(metrics.horizontalAdvance(shown) <= room.width(), qPrintable(shown));
+        if (metrics.horizontalAdvance(shown) > room.width())
+            return QStringLiteral("%1: %2, %3 px in %4").arg(name, shown).arg(metrics.horizontalAdvance(shown)).arg(room.width());
     } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(group->title()) <= group->width() - 16, qPrintable(group->title()));
+        if (metrics.horizontalAdvance(group->title()) > group->width() - 16)
+            return name + QStringLiteral(": ") + group->title();
     } else if (auto *frame = qobject_cast<FrameBox *>(widget)) {
-        QVERIFY2(metrics.horizontalAdvance(frame->title()) <= frame->width() - 16, qPrintable(frame->title()));
-    } else if (auto *text = qobject_cast<QLabel *>(widget)) {
-        // The chooser's word can be any of the set words or "Choose Season".
-        QStringList captions = {text->text()};
-        if (window == QLatin1String("titlebox") && control == QLatin1String("Label2")) {
-            captions = {TitleBox::tr("Choose Season")};
-            for (MysterySet set : Catalogue::mysterySets())
-                captions << Catalogue::mysterySet(set)->chooserWord();
+        if (metrics.horizontalAdvance(frame->title()) > frame->width() - 16)
+            return name + QStringLiteral(": ") + frame->title();
+    } else if (text) {
+        const QRect room = text->contentsRect();
+        // A label with room for one line shows its caption on one line; a
+        // taller one with its words wrapped shows them all.
+        if (text->wordWrap() && room.height() >= 2 * metrics.height()) {
+            const QRect needed = metrics.boundingRect(room, int(text->alignment()) | Qt::TextWordWrap, text->text());
+            if (!room.contains(needed))
+                return QStringLiteral("%1: %2 x %3 needed, %4 x %5 there")
+                    .arg(name).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        } else {
+            // The chooser's word can be any of the set words or "Choose Season".
+            QStringList captions = {text->text()};
+            if (window.startsWith(QLatin1String("titlebox")) && name == QLatin1String("Label2")) {
+                captions = {TitleBox::tr("Choose Season")};
+                for (MysterySet set : Catalogue::mysterySets())
+                    captions << Catalogue::mysterySet(set)->chooserWord();
+            }
+            for (QString caption : std::as_const(captions)) {
+                if (text->buddy())
+                    caption.remove(QLatin1Char('&'));
+                if (metrics.horizontalAdvance(caption) > room.width())
+                    return QStringLiteral("%1: %2, %3 px in %4").arg(name, caption).arg(metrics.horizontalAdvance(caption)).arg(room.width());
+                if (text->wordWrap() && neededHeight(text, caption) != metrics.height() + 2 * text->frameWidth())
+                    return name + QStringLiteral(": on two lines: ") + caption;
+            }
         }
-        for (const QString &caption : captions) {
-            QVERIFY2(metrics.horizontalAdvance(caption) <= text->contentsRect().width(), qPrintable(caption));
-            if (text->wordWrap())
-                QCOMPARE(neededHeight(text, caption), metrics.height() + 2 * text->frameWidth());
+        // In the main window, no caption is drawn over the trackers.
+        if (auto *main = qobject_cast<MainWindow *>(widget->window())) {
+            const QRect onView = drawn.translated(widget->mapTo(main->view(), QPoint(0, 0)));
+            for (const char *part : {"Shape1", "dec0", "dec0b", "dec0c", "dec1", "dec2", "dec3", "dec4", "dec5",
+                                     "Line10", "block2"}) {
+                if (onView.intersects(main->view()->control(QLatin1String(part))->geometry()))
+                    return QStringLiteral("%1: over the tracker's %2").arg(name, QLatin1String(part));
+            }
         }
-    } else {
-        QFAIL("no caption to measure");
     }
+    return QString();
+}
+
+void TestReadability::captionsStayOnOneLine()
+{
+    QFETCH(QString, window);
+    QFETCH(int, percent);
+    QFETCH(QString, language);
+    QWidget *top = captionWindow(window, percent, language);
+    QVERIFY(top);
+    if (window.startsWith(QLatin1String("titlebox,"))) {
+        // One season is today's, and bold.
+        const QList<QRadioButton *> options = top->findChildren<QRadioButton *>();
+        QVERIFY(std::any_of(options.begin(), options.end(), [](QRadioButton *option) { return option->font().bold(); }));
+    }
+
+    QStringList faults;
+    int captions = 0;
+    for (QWidget *widget : top->findChildren<QWidget *>()) {
+        if (widget->window() != top || !widget->isVisibleTo(top) || qobject_cast<VerseLabel *>(widget))
+            continue;
+        const bool captioned = (qobject_cast<QLabel *>(widget) && !qobject_cast<QLabel *>(widget)->text().isEmpty())
+                               || (qobject_cast<QAbstractButton *>(widget)
+                                   && !qobject_cast<QAbstractButton *>(widget)->text().isEmpty())
+                               || (qobject_cast<QGroupBox *>(widget) && !qobject_cast<QGroupBox *>(widget)->title().isEmpty())
+                               || (qobject_cast<FrameBox *>(widget) && !qobject_cast<FrameBox *>(widget)->title().isEmpty());
+        if (!captioned)
+            continue;
+        ++captions;
+        if (const QString fault = captionFault(widget, window); !fault.isEmpty())
+            faults << fault;
+    }
+    QVERIFY(captions > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestReadability::menuBarIsOneRow_data()
