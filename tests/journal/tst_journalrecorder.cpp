@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -329,6 +330,8 @@ void TestJournalRecorder::killedBetweenItsTwoFiles()
     const QString journalPath = folder.filePath(QStringLiteral("journal.sqlite"));
     const QString noModule = folder.filePath(QStringLiteral("no-module"));
     int next = 0;
+    // Killed before its place reached the disk, nothing takes it up again.
+    QSet<qint64> leftInHand;
     for (int round = 0; round < 12; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(RECITATION_WRITER), {folder.path(), QString::number(next)});
@@ -343,11 +346,20 @@ void TestJournalRecorder::killedBetweenItsTwoFiles()
         Journal journal(journalPath, noModule);
         const QList<JournalEntry> before = journal.allWaiting();
         const std::optional<SavedPlace> place = PlaceFile(placePath).load();
+        // Only the rosary in hand may be unfinished: the place's own, or,
+        // before its place reached the disk, the newest.
+        QDateTime newest;
+        for (const JournalEntry &entry : before)
+            newest = qMax(newest, entry.started);
         bool placeHasEntry = false;
         for (const JournalEntry &entry : before) {
             const bool placesOwn = place && entry.started == place->started;
             placeHasEntry = placeHasEntry || placesOwn;
-            QVERIFY2(placesOwn || entry.finished, qPrintable(QStringLiteral("round %1: %2 lost its finish").arg(round).arg(entry.intentions.whole)));
+            const bool inHand = placesOwn || (!place && entry.started == newest);
+            if (inHand && !placesOwn && !entry.finished)
+                leftInHand.insert(entry.id);
+            QVERIFY2(inHand || entry.finished || leftInHand.contains(entry.id),
+                     qPrintable(QStringLiteral("round %1: %2 lost its finish").arg(round).arg(entry.intentions.whole)));
         }
         // Taken up again and finished, as the next start would.
         if (place && PlaceFile::worthResuming(*place, place->savedAt)) {
@@ -363,7 +375,7 @@ void TestJournalRecorder::killedBetweenItsTwoFiles()
         QVERIFY2(after.size() <= before.size() + (added ? 1 : 0),
                  qPrintable(QStringLiteral("round %1: %2 entries became %3").arg(round).arg(before.size()).arg(after.size())));
         for (const JournalEntry &entry : after)
-            QVERIFY(entry.finished);
+            QVERIFY(entry.finished || leftInHand.contains(entry.id));
         QFile::remove(placePath);
         next += 1000;
     }
