@@ -107,33 +107,6 @@ void mergeInto(QHash<qint64, JournalEntry> &entries, const JournalEntry &entry)
         *found = found->over(entry);
 }
 
-// Every program that records beside the journal takes this lock to read the
-// file, merge its own entries in and write it back, so that none writes over
-// what another kept.
-class PendingLock
-{
-public:
-    explicit PendingLock(const QString &pendingPath)
-    {
-        DurableFile::makeFolder(QFileInfo(pendingPath).absolutePath());
-        m_fd = ::open(QFile::encodeName(pendingPath + QStringLiteral(".lock")).constData(),
-                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        // Without a lock file (a read-only folder) the write that follows fails and says why.
-        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~PendingLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    PendingLock(const PendingLock &) = delete;
-    PendingLock &operator=(const PendingLock &) = delete;
-
-private:
-    int m_fd = -1;
-};
-
 struct PendingFile
 {
     QHash<qint64, JournalEntry> entries;
@@ -176,6 +149,33 @@ QByteArray pendingBytes(const QHash<qint64, JournalEntry> &entries)
 }
 
 } // namespace
+
+// Every program that records beside the journal takes this lock to read the
+// file, merge its own entries in and write it back, so that none writes over
+// what another kept.
+class Journal::PendingLock
+{
+public:
+    explicit PendingLock(const QString &pendingPath)
+    {
+        DurableFile::makeFolder(QFileInfo(pendingPath).absolutePath());
+        m_fd = ::open(QFile::encodeName(pendingPath + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Without a lock file (a read-only folder) the write that follows fails and says why.
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~PendingLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PendingLock(const PendingLock &) = delete;
+    PendingLock &operator=(const PendingLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
 
 Journal::Journal(const QString &path, const QString &modulePath, QObject *parent)
     : QObject(parent)
@@ -251,10 +251,9 @@ bool Journal::writePending()
                     file.entries.erase(found);
                 }
             }
-            const QByteArray bytes = pendingBytes(file.entries);
             if (file.entries.isEmpty()) {
                 outcome.written = DurableFile::remove(pendingPath(), &outcome.error);
-            } else if (bytes.size() > PendingMaxBytes) {
+            } else if (const QByteArray bytes = pendingBytes(file.entries); bytes.size() > PendingMaxBytes) {
                 outcome.written = false;
                 outcome.tooLarge = true;
                 outcome.error = tr("too many rosaries are waiting beside the journal");
@@ -304,15 +303,20 @@ bool Journal::storeEntries(QList<JournalEntry> entries)
     return m_store->put(entries);
 }
 
-void Journal::takeInPending()
+Journal::PendingLock Journal::holdPending()
 {
     waitForRecorded();
-    const PendingLock lock(pendingPath());
     {
-        // What they carried is in memory too.
+        // What the changes not yet written carried is in memory too.
         const std::lock_guard changesLock(m_changesMutex);
         m_changes.clear();
     }
+    return PendingLock(pendingPath());
+}
+
+void Journal::takeInPending()
+{
+    const PendingLock lock = holdPending();
     const PendingFile file = readPending(pendingPath());
     QHash<qint64, JournalEntry> all = file.entries;
     for (const JournalEntry &entry : std::as_const(m_pending))
@@ -469,14 +473,9 @@ bool Journal::removeAll()
     if (!journal || !journal->removeAll())
         return false;
     // Nor is anything left waiting beside it, nor a half-written copy of it.
-    waitForRecorded();
     bool removed = false;
     {
-        const PendingLock lock(pendingPath());
-        {
-            const std::lock_guard changesLock(m_changesMutex);
-            m_changes.clear();
-        }
+        const PendingLock lock = holdPending();
         m_pending.clear();
         m_pendingRead = true;
         removed = DurableFile::remove(pendingPath());

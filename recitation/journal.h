@@ -108,8 +108,13 @@ private:
         QString error;
     };
 
+    class PendingLock;
+
     JournalStore *store();
     bool open();
+    // The waiting file locked against other programs, with nothing of this
+    // one's still to be written to it.
+    PendingLock holdPending();
     // The recitations waiting beside the journal, read once from their file.
     QHash<qint64, JournalEntry> &pending();
     void takeInPending();
