@@ -29,9 +29,9 @@
 
 namespace {
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+QPushButton *makeButton(QWidget *parent, const char *name)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
@@ -73,13 +73,14 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     , m_dayHeading(new QLabel(this))
     , m_entries(new QListWidget(this))
     , m_problem(new QLabel(this))
-    , m_delete(makeButton(this, "journalDelete", tr("&Delete Entry")))
-    , m_forget(makeButton(this, "journalForget", tr("&Forget Everything…")))
-    , m_print(makeButton(this, "journalPrint", tr("&Print Month")))
-    , m_export(makeButton(this, "journalExport", tr("&Export Month…")))
+    , m_delete(makeButton(this, "journalDelete"))
+    , m_forget(makeButton(this, "journalForget"))
+    , m_print(makeButton(this, "journalPrint"))
+    , m_export(makeButton(this, "journalExport"))
+    , m_close(makeButton(this, "journalClose"))
 {
     setObjectName(QStringLiteral("journalWindow"));
-    setWindowTitle(tr("Prayer Journal"));
+    retranslate();
     setFont(UiFonts::dialog());
 
     m_calendar->setObjectName(QStringLiteral("journalCalendar"));
@@ -92,12 +93,10 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     m_dayHeading->setBuddy(m_entries);
     m_entries->setObjectName(QStringLiteral("journalEntries"));
     m_entries->setWordWrap(true);
-    m_entries->setAccessibleName(tr("Recitations of the chosen day"));
     m_problem->setObjectName(QStringLiteral("journalProblem"));
     m_problem->setTextFormat(Qt::PlainText);
     m_problem->setWordWrap(true);
     m_problem->hide();
-    auto *close = makeButton(this, "journalClose", tr("&Close"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_calendar);
@@ -114,7 +113,7 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     for (QPushButton *button : {m_print, m_export, m_forget})
         buttons->addWidget(button);
     buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons->addWidget(m_close);
     auto *column = new QVBoxLayout(this);
     column->addLayout(top, 1);
     column->addWidget(m_problem);
@@ -128,7 +127,7 @@ JournalWindow::JournalWindow(Journal &journal, PrintCommands &printing, QWidget 
     connect(m_forget, &QPushButton::clicked, this, &JournalWindow::forgetEverything);
     connect(m_print, &QPushButton::clicked, this, &JournalWindow::printMonth);
     connect(m_export, &QPushButton::clicked, this, &JournalWindow::askToExport);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     // A recitation recorded while the window is open shows at once, and
     // one that could not be (a full disk, another program holding the
     // file) is told here too.
@@ -291,11 +290,23 @@ void JournalWindow::askToExport()
     }
 }
 
+void JournalWindow::retranslate()
+{
+    setWindowTitle(tr("Prayer Journal"));
+    m_entries->setAccessibleName(tr("Recitations of the chosen day"));
+    m_delete->setText(tr("&Delete Entry"));
+    m_forget->setText(tr("&Forget Everything…"));
+    m_print->setText(tr("&Print Month"));
+    m_export->setText(tr("&Export Month…"));
+    m_close->setText(tr("&Close"));
+}
+
 void JournalWindow::changeEvent(QEvent *event)
 {
     // The calendar, the dates and the counts follow a change of the
     // interface's language while the window is open.
     if (event->type() == QEvent::LanguageChange) {
+        retranslate();
         m_calendar->setLocale(QLocale());
         m_entries->setMinimumWidth(entryListWidth(m_entries));
         showMonth(shownMonth().year(), shownMonth().month());

@@ -39,6 +39,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void showMonth(int year, int month);
     void showDay();
     // The journal cannot be used, for this reason; empty when it can.
@@ -62,6 +63,7 @@ private:
     QPushButton *m_forget;
     QPushButton *m_print;
     QPushButton *m_export;
+    QPushButton *m_close;
     QList<JournalEntry> m_month;
     QList<QDate> m_marked;
 };

@@ -10,6 +10,7 @@
 #include "displayfaults.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "mainwindow/bibledialog.h"
 #include "mainwindow/journalwindow.h"
 #include "fakeprinters.h"
 #include "mainwindow/mainwindow.h"
@@ -328,7 +329,8 @@ void TestInterfaceLanguage::acceleratorsDoNotClash()
     IntentionsDialog intentions{Intentions()};
     HelpWindow help(m_printing);
     AboutBox about;
-    const QList<QWidget *> others = {&chooser, window->journalWindow(), &intentions, &help, &about};
+    BibleDialog bible;
+    const QList<QWidget *> others = {&chooser, window->journalWindow(), &intentions, &help, &about, &bible};
     for (QWidget *other : others) {
         QStringList clashing = clashes(windowCaptions(other));
         // English Help keeps the original's Alt+P for both Preferences and

@@ -12,6 +12,7 @@
 #include "mainwindowfixture.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "mainwindow/bibledialog.h"
 #include "mainwindow/journalwindow.h"
 #include "widgets/intentionsdialog.h"
 #include "widgets/framebox.h"
@@ -32,10 +33,12 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,6 +127,7 @@ private:
         std::unique_ptr<HelpWindow> help;
         std::unique_ptr<AboutBox> about;
         std::unique_ptr<IntentionsDialog> intentions;
+        std::unique_ptr<BibleDialog> bible;
         std::array<std::unique_ptr<TitleBox>, 3> sundays;
     };
 
@@ -348,7 +352,7 @@ void TestReadability::captionsStayOnOneLine_data()
     // The chooser on a weekday, and on a Sunday of each season, whose
     // caption is then bold.
     const char *windows[] = {"titlebox", "titlebox, Advent Sunday", "titlebox, Lent Sunday", "titlebox, Easter Sunday",
-                             "Form1", "Help", "About", "Journal", "Intentions"};
+                             "Form1", "Help", "About", "Journal", "Intentions", "Bible"};
     for (const QString &language : std::as_const(languages)) {
         for (const char *window : windows) {
             for (int percent : WindowZoom::Steps)
@@ -373,9 +377,10 @@ QWidget *TestReadability::captionWindow(const QString &window, int percent, cons
         windows.about = std::make_unique<AboutBox>();
         windows.main->menuItem(QStringLiteral("mnuJournal"))->trigger();
         windows.intentions = std::make_unique<IntentionsDialog>(Intentions());
+        windows.bible = std::make_unique<BibleDialog>();
         Preferences::setZoomPercent(100);
         QList<QWidget *> tops = {windows.main.get(), windows.chooser.get(), windows.help.get(), windows.about.get(),
-                                 windows.intentions.get()};
+                                 windows.intentions.get(), windows.bible.get()};
         for (const auto &sunday : windows.sundays)
             tops << sunday.get();
         for (QWidget *top : std::as_const(tops))
@@ -397,6 +402,8 @@ QWidget *TestReadability::captionWindow(const QString &window, int percent, cons
         return windows.main->journalWindow();
     if (window == QLatin1String("Intentions"))
         return windows.intentions.get();
+    if (window == QLatin1String("Bible"))
+        return windows.bible.get();
     return windows.about.get();
 }
 
@@ -430,7 +437,20 @@ QString TestReadability::captionFault(QWidget *widget, const QString &window) co
         return QStringLiteral("%1: %2 px to %3 in a window %4 px wide")
             .arg(name).arg(inWindow.left()).arg(inWindow.right()).arg(widget->window()->width());
 
-    if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        // Every entry of a drop-down shows whole when chosen, not only the
+        // one chosen now.
+        QStyleOptionComboBox style;
+        style.initFrom(list);
+        style.editable = list->isEditable();
+        const QRect room =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &style, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            if (metrics.horizontalAdvance(list->itemText(i)) > room.width())
+                return QStringLiteral("%1: %2, %3 px in %4")
+                    .arg(name, list->itemText(i)).arg(metrics.horizontalAdvance(list->itemText(i))).arg(room.width());
+        }
+    } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
         const QString shown = QString(check->text()).remove(QLatin1Char('&'));
         if (metrics.horizontalAdvance(shown) > captionRoom(check))
             return name + QStringLiteral(": ") + shown;
@@ -473,7 +493,13 @@ QString TestReadability::captionFault(QWidget *widget, const QString &window) co
                     caption.remove(QLatin1Char('&'));
                 if (metrics.horizontalAdvance(caption) > room.width())
                     return QStringLiteral("%1: %2, %3 px in %4").arg(name, caption).arg(metrics.horizontalAdvance(caption)).arg(room.width());
-                if (text->wordWrap() && neededHeight(text, caption) != metrics.height() + 2 * text->frameWidth())
+                // A label a layout sizes has the height its words need; one
+                // placed by hand has room for one line, and must keep to it.
+                const QLayout *layout = text->parentWidget() ? text->parentWidget()->layout() : nullptr;
+                const bool laidOut = layout && layout->indexOf(text) >= 0;
+                const int needed = text->wordWrap() ? neededHeight(text, caption) : 0;
+                if (text->wordWrap()
+                    && (laidOut ? needed > text->height() : needed != metrics.height() + 2 * text->frameWidth()))
                     return name + QStringLiteral(": on two lines: ") + caption;
             }
         }
@@ -512,7 +538,8 @@ void TestReadability::captionsStayOnOneLine()
                                || (qobject_cast<QAbstractButton *>(widget)
                                    && !qobject_cast<QAbstractButton *>(widget)->text().isEmpty())
                                || (qobject_cast<QGroupBox *>(widget) && !qobject_cast<QGroupBox *>(widget)->title().isEmpty())
-                               || (qobject_cast<FrameBox *>(widget) && !qobject_cast<FrameBox *>(widget)->title().isEmpty());
+                               || (qobject_cast<FrameBox *>(widget) && !qobject_cast<FrameBox *>(widget)->title().isEmpty())
+                               || (qobject_cast<QComboBox *>(widget) && qobject_cast<QComboBox *>(widget)->count() > 0);
         if (!captioned)
             continue;
         ++captions;

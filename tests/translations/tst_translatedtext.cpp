@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QRegularExpression>
@@ -305,6 +306,17 @@ void TestTranslatedText::journalSwitchedWhileOpen()
              QStringLiteral("0 Rosenkränze im Dezember 2026"));
     QVERIFY2(window.findChild<QLabel *>(QStringLiteral("journalDay"))->text().contains(QStringLiteral("Dezember")),
              qPrintable(window.findChild<QLabel *>(QStringLiteral("journalDay"))->text()));
+    // Its title and buttons too, as a window opened in German.
+    JournalWindow opened(journal, printing);
+    QCOMPARE(window.windowTitle(), opened.windowTitle());
+    QVERIFY(window.windowTitle() != QLatin1String("Prayer Journal"));
+    for (const char *name : {"journalDelete", "journalForget", "journalPrint", "journalExport", "journalClose"}) {
+        QCOMPARE(window.findChild<QPushButton *>(QLatin1String(name))->text(),
+                 opened.findChild<QPushButton *>(QLatin1String(name))->text());
+    }
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("journalClose"))->text(),
+             QCoreApplication::translate("JournalWindow", "&Close"));
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("journalClose"))->text() != QLatin1String("&Close"));
 }
 
 void TestTranslatedText::journalEntriesOnOneLine_data()
