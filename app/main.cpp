@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     // One Beadmere keeps the place; a second start shows the first.
     SingleInstance instance(SingleInstance::defaultLockPath(), SingleInstance::defaultSocketPath());
     const SingleInstance::Claim claim = instance.claim();
-    if (claim == SingleInstance::Claim::AnotherAnswered) {
-        Session::tellAlreadyOpen();
+    if (claim == SingleInstance::Claim::AnotherAnswered || claim == SingleInstance::Claim::AnotherOpen) {
+        Session::tellAlreadyOpen(claim == SingleInstance::Claim::AnotherAnswered);
         return 0;
     }
     if (claim == SingleInstance::Claim::AnotherSilent && !Session::askToOpenWithoutPlace())
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     CupsPrinterSystem printers;
     Session session(clock, printers, defaultModulePath());
     session.setKeepsPlace(claim == SingleInstance::Claim::First);
-    QObject::connect(&instance, &SingleInstance::frontRequested, &session, &Session::bringToFront);
+    instance.setFrontHandler([&session](const QString &token) { return session.bringToFront(token); });
     // The event loop ends; the windows go with the session.
     QObject::connect(&session, &Session::ended, &app, [] { QCoreApplication::exit(0); });
     session.start();

@@ -218,23 +218,33 @@ void Session::showMainWindow()
     m_mainWindow->show();
 }
 
-void Session::bringToFront()
+bool Session::bringToFront(const QString &activationToken)
 {
+    // A Wayland desktop lets a window come forward only with a token it gave
+    // for the start the user made; Qt reads it from where the desktop puts it.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (wayland && activationToken.isEmpty())
+        return false;
     const QList<QWidget *> windows{QApplication::activeModalWidget(), m_question, m_mainWindow, m_chooser};
     for (QWidget *window : windows) {
         if (!window || !window->isVisible())
             continue;
+        if (wayland)
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toLatin1());
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         window->activateWindow();
-        return;
+        return true;
     }
+    return false;
 }
 
-void Session::tellAlreadyOpen()
+void Session::tellAlreadyOpen(bool broughtToFront)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Beadmere"),
-                    tr("Beadmere is already open. Its window has been brought to the front."), QMessageBox::Ok);
+                    broughtToFront ? tr("Beadmere is already open. Its window has been brought to the front.")
+                                   : tr("Beadmere is already open. Choose its window among your open windows."),
+                    QMessageBox::Ok);
     box.setObjectName(QStringLiteral("alreadyOpenMessage"));
     WindowZoom::follow(&box, Preferences::zoomPercent());
     box.exec();

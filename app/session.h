@@ -68,13 +68,15 @@ public:
     void waitForSavedPlace();
 
     // Another start of Beadmere asked for this one: its window comes to the
-    // front, with whatever box is open over it.
-    void bringToFront();
+    // front, with whatever box is open over it, where the desktop lets it.
+    // On Wayland only the desktop's token for the later start does; without
+    // one the window stays where it is. Returns whether it came forward.
+    bool bringToFront(const QString &activationToken = QString());
 
-    // For a later start while another Beadmere is open: that it is, once its
-    // window came to the front; or, when it does not answer, whether to open
-    // all the same without keeping the place.
-    static void tellAlreadyOpen();
+    // For a later start while another Beadmere is open: that it is, and
+    // whether its window came to the front; or, when it does not answer,
+    // whether to open all the same without keeping the place.
+    static void tellAlreadyOpen(bool broughtToFront);
     static bool askToOpenWithoutPlace();
 
 Q_SIGNALS:

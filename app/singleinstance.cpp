@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,7 +19,33 @@
 
 namespace {
 
+// A later start asks "front", with the desktop's activation token when it
+// was given one; the first answers "front" when its window came forward,
+// "open" when the desktop would not let it.
+constexpr char kRequest[] = "front";
 constexpr char kAnswer[] = "front\n";
+constexpr char kOpenAnswer[] = "open\n";
+// How long the first start waits for the request after the connection: a
+// later start sends it at once, one of an older version never.
+constexpr int kRequestMilliseconds = 250;
+constexpr qsizetype kLongestToken = 256;
+
+// A token as desktops make them: short and printable, nothing else.
+bool plausibleToken(const QByteArray &token)
+{
+    return !token.isEmpty() && token.size() <= kLongestToken
+           && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// The token of a request line, or none.
+QString tokenOf(const QByteArray &request)
+{
+    const QByteArray line = request.left(request.indexOf('\n'));
+    if (!line.startsWith(kRequest))
+        return QString();
+    const QByteArray token = line.mid(qsizetype(sizeof kRequest - 1)).trimmed();
+    return plausibleToken(token) ? QString::fromLatin1(token) : QString();
+}
 
 bool fillAddress(const QString &path, sockaddr_un &address)
 {
@@ -116,9 +143,16 @@ void SingleInstance::answer()
     const int client = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (client < 0)
         return;
-    Q_EMIT frontRequested();
+    char request[sizeof kRequest + kLongestToken + 2] = {};
+    pollfd waiting{client, POLLIN, 0};
+    ssize_t received = 0;
+    if (::poll(&waiting, 1, kRequestMilliseconds) > 0)
+        received = ::recv(client, request, sizeof request - 1, 0);
+    const QString token = received > 0 ? tokenOf(QByteArray(request, received)) : QString();
+    const bool forward = !m_frontHandler || m_frontHandler(token);
     // The later start only waits for this; it is short enough for any socket buffer.
-    [[maybe_unused]] const ssize_t sent = ::send(client, kAnswer, sizeof kAnswer - 1, MSG_NOSIGNAL);
+    const char *answer = forward ? kAnswer : kOpenAnswer;
+    [[maybe_unused]] const ssize_t sent = ::send(client, answer, std::strlen(answer), MSG_NOSIGNAL);
     ::close(client);
 }
 
@@ -132,11 +166,21 @@ SingleInstance::Claim SingleInstance::askFirst()
         return Claim::AnotherSilent;
     Claim result = Claim::AnotherSilent;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) {
+        // The desktop's token lets the first start's window come forward
+        // where only the program the user just started may (Wayland).
+        QByteArray request = kRequest;
+        if (const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN"); plausibleToken(token))
+            request += ' ' + token;
+        request += '\n';
+        [[maybe_unused]] const ssize_t sent = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
         pollfd waiting{fd, POLLIN, 0};
         char reply[sizeof kAnswer] = {};
-        if (::poll(&waiting, 1, AnswerMilliseconds) > 0 && ::recv(fd, reply, sizeof reply - 1, 0) > 0
-            && std::strcmp(reply, kAnswer) == 0)
-            result = Claim::AnotherAnswered;
+        if (::poll(&waiting, 1, AnswerMilliseconds) > 0 && ::recv(fd, reply, sizeof reply - 1, 0) > 0) {
+            if (std::strcmp(reply, kAnswer) == 0)
+                result = Claim::AnotherAnswered;
+            else if (std::strcmp(reply, kOpenAnswer) == 0)
+                result = Claim::AnotherOpen;
+        }
     }
     ::close(fd);
     return result;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QSocketNotifier;
 
 // One Beadmere at a time for a user, so that two never overwrite or delete
@@ -22,12 +24,20 @@ public:
         First,
         // Another one holds the place and brought its window to the front.
         AnotherAnswered,
+        // Another one holds the place and answered, but the desktop did not
+        // let it bring its window to the front.
+        AnotherOpen,
         // Another one holds the place but did not answer in time.
         AnotherSilent,
     };
 
     // How long a later start waits for the first one's answer.
     static constexpr int AnswerMilliseconds = 2000;
+
+    // In the first start: brings its window to the front for a later start,
+    // with the later start's activation token from the desktop (empty for
+    // none), and says whether it could.
+    using FrontHandler = std::function<bool(const QString &token)>;
 
     SingleInstance(const QString &lockPath, const QString &socketPath, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -41,9 +51,7 @@ public:
     // counts as First: it must not keep anyone from praying.
     Claim claim();
 
-Q_SIGNALS:
-    // In the first start: a later one asked for its window.
-    void frontRequested();
+    void setFrontHandler(FrontHandler handler) { m_frontHandler = std::move(handler); }
 
 private:
     void listen();
@@ -55,4 +63,5 @@ private:
     int m_lockFd = -1;
     int m_listenFd = -1;
     QSocketNotifier *m_notifier = nullptr;
+    FrontHandler m_frontHandler;
 };

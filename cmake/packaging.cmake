@@ -68,9 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # Qt's own translations give the standard dialogs' buttons in the language
 # of the windows. Modules > From an Installed Bible reads SWORD's Bibles
 # through the SWORD module, which alone links libsword; without it the
-# window says why.
+# window says why. On a Wayland desktop Qt's Wayland plugin lets the windows
+# be the desktop's own; without it they open through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n, libsword1.9.0")
+    "libqt6texttospeech6 (>= 6.4.0), qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, qt6-translations-l10n, libsword1.9.0, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "sword-text-kjv, sword-text-web")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/packageprefix.cmake.in ${PROJECT_BINARY_DIR}/packageprefix.cmake @ONLY)

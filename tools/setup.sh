@@ -13,14 +13,15 @@ BEADMERE_PACKAGES=(
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     libsword-dev
+    qt6-wayland
 )
 
 # What only the tests need (./test): a CUPS scheduler, PDF text, a headless
-# X server and the accessibility bus, the validators and the package's tools,
+# X server, a headless Wayland compositor and the accessibility bus, the validators and the package's tools,
 # and SWORD's own reader with the Bibles the verse modules are made from.
 BEADMERE_TEST_PACKAGES=(
     cups-daemon cups-client poppler-utils printer-driver-cups-pdf locales
-    xvfb dbus dbus-daemon at-spi2-core python3-pyatspi procps
+    xvfb weston dbus dbus-daemon at-spi2-core python3-pyatspi procps
     desktop-file-utils appstream
     dpkg-dev file lintian man-db
     diatheke sword-text-kjv sword-text-web sword-text-sparv

@@ -1248,6 +1248,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
         <source>%1 The prayers go on.</source>
         <translation>%1 Die Gebete gehen weiter.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>Beadmere ist bereits geöffnet. Wählen Sie sein Fenster unter Ihren geöffneten Fenstern.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

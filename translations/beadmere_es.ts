@@ -1248,6 +1248,10 @@ Open another Beadmere without keeping your place in it?</source>
         <source>%1 The prayers go on.</source>
         <translation>%1 Las oraciones continúan.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>Beadmere ya está abierto. Elija su ventana entre las ventanas abiertas.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

@@ -1248,6 +1248,10 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
         <source>%1 The prayers go on.</source>
         <translation>%1 Les prières continuent.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>Beadmere est déjà ouvert. Choisissez sa fenêtre parmi vos fenêtres ouvertes.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

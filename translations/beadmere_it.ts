@@ -1248,6 +1248,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
         <source>%1 The prayers go on.</source>
         <translation>%1 Le preghiere proseguono.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>Beadmere è già aperto. Scelga la sua finestra tra le finestre aperte.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

@@ -1255,6 +1255,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
         <source>%1 The prayers go on.</source>
         <translation>%1 Modlitwa trwa dalej.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>Beadmere jest już otwarty. Wybierz jego okno spośród otwartych okien.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

@@ -1248,6 +1248,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
         <source>%1 The prayers go on.</source>
         <translation>%1 As orações continuam.</translation>
     </message>
+    <message>
+        <source>Beadmere is already open. Choose its window among your open windows.</source>
+        <translation>O Beadmere já está aberto. Escolha a janela dele entre as janelas abertas.</translation>
+    </message>
 </context>
 <context>
     <name>SpeechServer</name>

@@ -14,6 +14,16 @@ namespace {
 // of a shown window is known.
 const QMargins kLikelyFrame(4, 30, 4, 4);
 
+// On Wayland the desktop places every window, below and above its panels,
+// and the free area Qt is told is the whole screen: a window keeps a tenth
+// of the height spare for them.
+constexpr int kUntoldPanelsDivisor = 10;
+
+bool desktopPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The window's size with its frame, the likely one until it is shown.
 QSize outerSize(const QWidget *window)
 {
@@ -96,7 +106,8 @@ bool fitsOnScreen(const QWidget *window, QSize client)
         return true;
     const QRect available = screen->availableGeometry();
     const QSize outer = client + outerSize(window) - window->size();
-    return outer.width() <= available.width() && outer.height() <= available.height();
+    const int spare = desktopPlacesWindows() ? available.height() / kUntoldPanelsDivisor : 0;
+    return outer.width() <= available.width() && outer.height() <= available.height() - spare;
 }
 
 void keepOnScreen(QWidget *window)

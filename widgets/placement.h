@@ -23,7 +23,8 @@ QPoint fitted(QPoint design, QSize outer, const QRect &available);
 void place(QWidget *window, QPoint design);
 
 // Whether the window, its client area made this size, would lie wholly on
-// the screen it is on, frame included.
+// the screen it is on, frame included; on Wayland, where the desktop places
+// it, with room to spare for the desktop's panels.
 bool fitsOnScreen(const QWidget *window, QSize client);
 
 // Moves a window that has grown, as little as it needs, back onto the

@@ -4,7 +4,7 @@
 
 #include "app/singleinstance.h"
 
-#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +18,7 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void laterStartBringsTheFirstToFront_data();
     void laterStartBringsTheFirstToFront();
     void firstThatDoesNotAnswerIsSilent();
     void endedFirstLeavesNoLock_data();
@@ -31,11 +32,45 @@ private:
     QTemporaryDir m_dir;
 };
 
+void TestSingleInstance::laterStartBringsTheFirstToFront_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<bool>("cameForward");
+    QTest::addColumn<QString>("tokenPassed");
+    QTest::addColumn<SingleInstance::Claim>("told");
+
+    QTest::newRow("came forward") << QByteArray() << true << QString() << SingleInstance::Claim::AnotherAnswered;
+    QTest::newRow("with the desktop's token")
+        << QByteArray("beadmere-7f3a_TIME1702") << true << QStringLiteral("beadmere-7f3a_TIME1702")
+        << SingleInstance::Claim::AnotherAnswered;
+    // Wayland without a token: the later start must not say it came forward.
+    QTest::newRow("the desktop would not let it") << QByteArray() << false << QString()
+                                                  << SingleInstance::Claim::AnotherOpen;
+    QTest::newRow("what is no token is not passed on")
+        << QByteArray("two words\nfront") << true << QString() << SingleInstance::Claim::AnotherAnswered;
+    QTest::newRow("nor a token longer than any desktop makes")
+        << QByteArray(300, 'a') << true << QString() << SingleInstance::Claim::AnotherAnswered;
+}
+
 void TestSingleInstance::laterStartBringsTheFirstToFront()
 {
+    QFETCH(QByteArray, token);
+    QFETCH(bool, cameForward);
+    QFETCH(QString, tokenPassed);
+    QFETCH(SingleInstance::Claim, told);
+
     SingleInstance first(lockPath(), socketPath());
     QCOMPARE(first.claim(), SingleInstance::Claim::First);
-    QSignalSpy asked(&first, &SingleInstance::frontRequested);
+    QStringList asked;
+    first.setFrontHandler([&](const QString &passed) {
+        asked << passed;
+        return cameForward;
+    });
+    if (token.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    else
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    const auto unset = qScopeGuard([] { qunsetenv("XDG_ACTIVATION_TOKEN"); });
 
     // The later start waits for its answer; the first answers from its
     // event loop, as the program does.
@@ -44,8 +79,8 @@ void TestSingleInstance::laterStartBringsTheFirstToFront()
         return second.claim();
     });
     QTRY_VERIFY(later.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-    QCOMPARE(later.get(), SingleInstance::Claim::AnotherAnswered);
-    QCOMPARE(asked.count(), 1);
+    QCOMPARE(later.get(), told);
+    QCOMPARE(asked, QStringList{tokenPassed});
 }
 
 void TestSingleInstance::firstThatDoesNotAnswerIsSilent()

@@ -82,7 +82,7 @@ done
 for package in libqt6svg6 libqt6sql6-sqlite fonts-freefont-ttf fonts-liberation libcups2; do
     case "$depends" in *"$package"*) ;; *) fail "Depends lacks $package" ;; esac
 done
-for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng qt6-wayland; do
     case "$recommends" in *"$package"*) ;; *) fail "Recommends lacks $package" ;; esac
 done
 [ -z "$(field Homepage)" ] || fail "a homepage the project does not have: $(field Homepage)"
