@@ -3,7 +3,7 @@
 
 #include "recitation/catalogue.h"
 #include "recitation/devotion.h"
-#include "recitation/journalentry.h"
+#include "journal/journalentry.h"
 
 #include <QDialog>
 #include <QList>

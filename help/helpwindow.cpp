@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpwindow.h"
-#include "widgets/preferences.h"
-#include "recitation/journal.h"
+#include "settings/preferences.h"
+#include "journal/journal.h"
 
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
