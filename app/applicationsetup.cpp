@@ -2,8 +2,8 @@
 #include "applicationsetup.h"
 
 #include "widgets/heldkeyfilter.h"
-#include "widgets/interfacelanguage.h"
-#include "widgets/preferences.h"
+#include "settings/interfacelanguage.h"
+#include "settings/preferences.h"
 #include "widgets/prerendered.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recitation/placefile.h"
+#include "storage/placefile.h"
 
 #include <QObject>
 #include <QPointer>

@@ -5,10 +5,11 @@
 #include "chooser/clock.h"
 #include "recitation/catalogue.h"
 #include "recitation/liturgicalseason.h"
-#include "widgets/intentionsdialog.h"
+#include "recitation/mysteryday.h"
+#include "journal/ui/intentionsdialog.h"
 #include "widgets/optiongroup.h"
 #include "widgets/picturewidget.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"
@@ -86,56 +87,57 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
 
     // Frames and labels take no focus, and setTabOrder() passes over them; their
     // place in the tab order comes from the order of creation here.
-    m_command1 = control<QPushButton>(this, "Command1", Twips::rect(3495, 60, 975, 375), tr("O&kay"));
-    m_command1->setEnabled(false);
-    m_command1->setDefault(true);
-    m_command2 = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), tr("E&xit"));
+    m_okay = control<QPushButton>(this, "Command1", Twips::rect(3495, 60, 975, 375), tr("O&kay"));
+    m_okay->setEnabled(false);
+    m_okay->setDefault(true);
+    m_exit = control<QPushButton>(this, "Command2", Twips::rect(3495, 525, 975, 375), tr("E&xit"));
 
-    m_frame1 = control<OptionGroup>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), tr("Please Choose Day"));
-    m_option3 = control<QRadioButton>(m_frame1, "Option3", Twips::rect(135, 240, 1815, 375), tr("Monday or Thursday"));
-    m_option4 = control<QRadioButton>(m_frame1, "Option4", Twips::rect(135, 600, 2055, 375), tr("Tuesday or Friday"));
-    m_option1 = control<QRadioButton>(m_frame1, "Option1", Twips::rect(135, 960, 2055, 375), tr("Wednesday or Saturday"));
-    m_option8 = control<QRadioButton>(m_frame1, "Option8", Twips::rect(135, 1320, 2055, 375), tr("Thursday"));
-    m_option2 = control<QRadioButton>(m_frame1, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
+    m_days = control<OptionGroup>(this, "Frame1", Twips::rect(30, 2160, 2415, 1830), tr("Please Choose Day"));
+    m_joyfulDays = control<QRadioButton>(m_days, "Option3", Twips::rect(135, 240, 1815, 375), tr("Monday or Thursday"));
+    m_sorrowfulDays = control<QRadioButton>(m_days, "Option4", Twips::rect(135, 600, 2055, 375), tr("Tuesday or Friday"));
+    m_gloriousDays = control<QRadioButton>(m_days, "Option1", Twips::rect(135, 960, 2055, 375), tr("Wednesday or Saturday"));
+    m_luminousDay = control<QRadioButton>(m_days, "Option8", Twips::rect(135, 1320, 2055, 375), tr("Thursday"));
+    m_sunday = control<QRadioButton>(m_days, "Option2", Twips::rect(135, 1320, 2055, 375), tr("Sunday"));
 
-    m_frame2 = control<OptionGroup>(this, "Frame2", kSeasonFrame, tr("Liturgical Season"));
-    m_frame2->setEnabled(false);
-    m_option5 = control<QRadioButton>(m_frame2, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
-    m_option6 = control<QRadioButton>(m_frame2, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));
-    m_option7 = control<QRadioButton>(m_frame2, "Option7", Twips::rect(120, 960, 1575, 375), tr("Easter to Advent"));
-    for (QRadioButton *season : {m_option5, m_option6, m_option7}) {
+    m_seasons = control<OptionGroup>(this, "Frame2", kSeasonFrame, tr("Liturgical Season"));
+    m_seasons->setEnabled(false);
+    m_adventToLent = control<QRadioButton>(m_seasons, "Option5", Twips::rect(120, 240, 1455, 375), tr("Advent to Lent"));
+    m_lent = control<QRadioButton>(m_seasons, "Option6", Twips::rect(120, 600, 855, 375), tr("Lent"));
+    m_easterToAdvent = control<QRadioButton>(m_seasons, "Option7", Twips::rect(120, 960, 1575, 375), tr("Easter to Advent"));
+    for (QRadioButton *season : {m_adventToLent, m_lent, m_easterToAdvent}) {
         season->setEnabled(false);
         m_seasonGeometry << season->geometry();
     }
 
-    m_chkLuminous = control<QCheckBox>(this, "chkLuminous", Twips::rect(45, 4035, 3390, 375),
+    m_includeLuminous = control<QCheckBox>(this, "chkLuminous", Twips::rect(45, 4035, 3390, 375),
                                        tr("Include the &Luminous Mysteries"));
-    m_chkLuminous->setChecked(luminous);
-    m_lblPray = control<QLabel>(this, "lblPray", Twips::rect(45, PrayRowTwips, 900, 375), tr("&Pray:"));
-    m_cboDevotion = control<QComboBox>(this, "cboDevotion", Twips::rect(990, PrayRowTwips, 3480, 375));
+    m_includeLuminous->setChecked(luminous);
+    m_prayLabel = control<QLabel>(this, "lblPray", Twips::rect(45, PrayRowTwips, 900, 375), tr("&Pray:"));
+    m_devotion = control<QComboBox>(this, "cboDevotion", Twips::rect(990, PrayRowTwips, 3480, 375));
     for (Devotion devotion : Devotions::all())
-        m_cboDevotion->addItem(Devotions::title(devotion), int(devotion));
-    m_cboDevotion->setCurrentIndex(int(Devotions::all().indexOf(Preferences::devotion())));
-    m_lblPray->setBuddy(m_cboDevotion);
+        m_devotion->addItem(Devotions::title(devotion), int(devotion));
+    m_devotion->setCurrentIndex(int(Devotions::all().indexOf(Preferences::devotion())));
+    m_prayLabel->setBuddy(m_devotion);
     // What the rosary is prayed for, beside the choice of its mysteries.
     m_intentionsButton = control<QPushButton>(this, "cmdIntentions", Twips::rect(3495, 4020, 975, 375),
                                               tr("&Intentions…"));
 
     setFont(UiFonts::dialog());
 
-    m_label1 = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), tr("Today's Mysteries:"));
-    m_label2 = control<QLabel>(this, "Label2", Twips::rect(2505, 2385, 2070, 270));
-    m_label2->setFont(UiFonts::dialog(true));
-    m_label3 = control<QLabel>(this, "Label3", Twips::rect(3555, 1110, 795, 675));
-    m_label3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_label3->setAutoFillBackground(false);
+    m_todayCaption = control<QLabel>(this, "Label1", Twips::rect(2505, 2160, 2085, 240), tr("Today's Mysteries:"));
+    m_todaysSet = control<QLabel>(this, "Label2", Twips::rect(2505, 2385, 2070, 270));
+    m_todaysSet->setFont(UiFonts::dialog(true));
+    m_emblemPanel = control<QLabel>(this, "Label3", Twips::rect(3555, 1110, 795, 675));
+    m_emblemPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_emblemPanel->setAutoFillBackground(false);
 
-    m_image1 = control<PictureWidget>(this, "Image1", Twips::rect(45, 45, 3390, 2070), TitlePicture);
-    m_image1->setBorder(PictureWidget::Border::Sunken);
-    m_image2 = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
+    m_picture = control<PictureWidget>(this, "Image1", Twips::rect(45, 45, 3390, 2070), TitlePicture);
+    m_picture->setBorder(PictureWidget::Border::Sunken);
+    m_emblem = control<PictureWidget>(this, "Image2", Twips::rect(3720, 1215, 480, 480), EmblemPicture);
 
-    QWidget *tabOrder[] = {m_command1, m_command2, m_frame1, m_option1, m_option2, m_option3, m_option4, m_option8,
-                           m_frame2, m_option5, m_option6, m_option7, m_chkLuminous, m_intentionsButton, m_cboDevotion, m_label1, m_label2, m_label3};
+    QWidget *tabOrder[] = {m_okay, m_exit, m_days, m_gloriousDays, m_sunday, m_joyfulDays, m_sorrowfulDays,
+                           m_luminousDay, m_seasons, m_adventToLent, m_lent, m_easterToAdvent, m_includeLuminous,
+                           m_intentionsButton, m_devotion, m_todayCaption, m_todaysSet, m_emblemPanel};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -147,34 +149,34 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
                 rule();
         });
     };
-    onSelect(m_option3, [this] { dayChosen(MysterySet::Joyful); });
-    onSelect(m_option4, [this] { dayChosen(MysterySet::Sorrowful); });
-    onSelect(m_option1, [this] { dayChosen(MysterySet::Glorious); });
-    onSelect(m_option8, [this] { dayChosen(MysterySet::Luminous); });
-    onSelect(m_option2, [this] { sundayChosen(); });
-    onSelect(m_option5, [this] { seasonChosen(MysterySet::Joyful); });
-    onSelect(m_option6, [this] { seasonChosen(MysterySet::Sorrowful); });
-    onSelect(m_option7, [this] { seasonChosen(MysterySet::Glorious); });
+    onSelect(m_joyfulDays, [this] { dayChosen(MysterySet::Joyful); });
+    onSelect(m_sorrowfulDays, [this] { dayChosen(MysterySet::Sorrowful); });
+    onSelect(m_gloriousDays, [this] { dayChosen(MysterySet::Glorious); });
+    onSelect(m_luminousDay, [this] { dayChosen(MysterySet::Luminous); });
+    onSelect(m_sunday, [this] { sundayChosen(); });
+    onSelect(m_adventToLent, [this] { seasonChosen(MysteryDay::ofSeason(Season::AdventToLent)); });
+    onSelect(m_lent, [this] { seasonChosen(MysteryDay::ofSeason(Season::Lent)); });
+    onSelect(m_easterToAdvent, [this] { seasonChosen(MysteryDay::ofSeason(Season::EasterToAdvent)); });
 
     for (QRadioButton *option :
-         {m_option1, m_option2, m_option3, m_option4, m_option8, m_option5, m_option6, m_option7})
+         {m_gloriousDays, m_sunday, m_joyfulDays, m_sorrowfulDays, m_luminousDay, m_adventToLent, m_lent, m_easterToAdvent})
         option->installEventFilter(this);
 
-    connect(m_command1, &QPushButton::clicked, this, &TitleBox::okay);
-    connect(m_command2, &QPushButton::clicked, this, &TitleBox::exitProgram);
+    connect(m_okay, &QPushButton::clicked, this, &TitleBox::okay);
+    connect(m_exit, &QPushButton::clicked, this, &TitleBox::exitProgram);
     connect(m_intentionsButton, &QPushButton::clicked, this, &TitleBox::chooseIntentions);
     // The desktop's key to quit, as in the main window.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &TitleBox::exitProgram);
-    connect(m_chkLuminous, &QCheckBox::toggled, this, &TitleBox::includeLuminous);
-    connect(m_cboDevotion, &QComboBox::currentIndexChanged, this, &TitleBox::devotionChosen);
+    connect(m_includeLuminous, &QCheckBox::toggled, this, &TitleBox::includeLuminous);
+    connect(m_devotion, &QComboBox::currentIndexChanged, this, &TitleBox::devotionChosen);
 
     m_zoom->apply();
     arrangeDays(luminous);
     load(clock.today());
     enableOkay();
 
-    (m_command1->isEnabled() ? m_command1 : m_command2)->setFocus();
+    (m_okay->isEnabled() ? m_okay : m_exit)->setFocus();
 }
 
 QString TitleBox::tag() const
@@ -189,48 +191,36 @@ void TitleBox::closeChooser()
 
 void TitleBox::load(const QDate &date)
 {
-    // Sunday counts as 1 and Saturday as 7.
-    const int weekday = date.dayOfWeek() % 7 + 1;
-
-    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option8, m_option2})
+    for (QRadioButton *day : {m_joyfulDays, m_sorrowfulDays, m_gloriousDays, m_luminousDay, m_sunday})
         deselect(day);
 
     // The caption, then the selection, whose rule runs as a click's would.
     const auto preselect = [this](QRadioButton *option, const QString &caption) {
-        m_label2->setText(caption);
+        m_todaysSet->setText(caption);
         option->setChecked(true);
     };
-    // With the Luminous Mysteries, the custom of the five sets: Joyful on
-    // Monday and Saturday, Luminous on Thursday, Glorious on Wednesday alone.
-    const bool luminous = m_chkLuminous->isChecked();
-    switch (weekday) {
-    case 1:
-        preselect(m_option2, tr("Choose Season"));
-        break;
-    case 2:
-        preselect(m_option3, chooserWord(MysterySet::Joyful));
-        break;
-    case 3:
-    case 6:
-        preselect(m_option4, chooserWord(MysterySet::Sorrowful));
-        break;
-    case 5:
-        if (luminous)
-            preselect(m_option8, chooserWord(MysterySet::Luminous));
-        else
-            preselect(m_option3, chooserWord(MysterySet::Joyful));
-        break;
-    case 7:
-        if (luminous)
-            preselect(m_option3, chooserWord(MysterySet::Joyful));
-        else
-            preselect(m_option1, chooserWord(MysterySet::Glorious));
-        break;
-    default:
-        preselect(m_option1, chooserWord(MysterySet::Glorious));
+    const MysterySet set = MysteryDay::ofWeekday(Qt::DayOfWeek(date.dayOfWeek()), m_includeLuminous->isChecked());
+    if (set == MysterySet::None)
+        preselect(m_sunday, tr("Choose Season"));
+    else
+        preselect(dayOption(set), chooserWord(set));
+    markTodaysSeason(date);
+}
+
+QRadioButton *TitleBox::dayOption(MysterySet set) const
+{
+    switch (set) {
+    case MysterySet::Joyful:
+        return m_joyfulDays;
+    case MysterySet::Sorrowful:
+        return m_sorrowfulDays;
+    case MysterySet::Luminous:
+        return m_luminousDay;
+    case MysterySet::Glorious:
+    case MysterySet::None:
         break;
     }
-    markTodaysSeason(date);
+    return m_gloriousDays;
 }
 
 void TitleBox::markTodaysSeason(const QDate &date)
@@ -241,7 +231,7 @@ void TitleBox::markTodaysSeason(const QDate &date)
     const bool sunday = date.dayOfWeek() == Qt::Sunday;
     const Season today = LiturgicalSeason::seasonOf(date);
     const std::pair<QRadioButton *, Season> seasons[] = {
-        {m_option5, Season::AdventToLent}, {m_option6, Season::Lent}, {m_option7, Season::EasterToAdvent}};
+        {m_adventToLent, Season::AdventToLent}, {m_lent, Season::Lent}, {m_easterToAdvent, Season::EasterToAdvent}};
     for (std::size_t i = 0; i < std::size(seasons); ++i) {
         QRadioButton *option = seasons[i].first;
         const bool marked = sunday && seasons[i].second == today;
@@ -252,7 +242,7 @@ void TitleBox::markTodaysSeason(const QDate &date)
         option->setToolTip(marked ? tr("Today's season, worked out from the date") : QString());
         // Bold, or a translation, may need more room than the layout gave
         // the caption.
-        m_zoom->setGeometry(option, fitted(option, m_seasonGeometry[qsizetype(i)], m_frame2));
+        m_zoom->setGeometry(option, fitted(option, m_seasonGeometry[qsizetype(i)], m_seasons));
     }
 }
 
@@ -276,20 +266,20 @@ void TitleBox::arrangeFrames(bool luminous)
     // grows to the left. Measured in bold whichever season is today's, so
     // that the frames stay where they are from one Sunday to the next.
     int seasons = 0;
-    QRadioButton *const seasonOptions[] = {m_option5, m_option6, m_option7};
+    QRadioButton *const seasonOptions[] = {m_adventToLent, m_lent, m_easterToAdvent};
     for (std::size_t i = 0; i < std::size(seasonOptions); ++i)
         seasons = std::max(seasons, m_seasonGeometry[qsizetype(i)].left() + designWidth(seasonOptions[i], true) + 2);
     const int dayLeft = Twips::toPixels(135);
     int days = 0;
-    for (QRadioButton *day : {m_option3, m_option4, m_option1, m_option8, m_option2}) {
-        if (day != m_option8 || luminous)
+    for (QRadioButton *day : {m_joyfulDays, m_sorrowfulDays, m_gloriousDays, m_luminousDay, m_sunday}) {
+        if (day != m_luminousDay || luminous)
             days = std::max(days, dayLeft + designWidth(day, false) + 2);
     }
     const int spare = std::max(0, kDayFrame.width() - days - dayLeft);
     const int shift = std::clamp(seasons - kSeasonFrame.width(), 0, spare);
     const int extra = luminous ? Twips::toPixels(RowTwips) : 0;
-    m_zoom->setGeometry(m_frame1, kDayFrame.adjusted(0, 0, -shift, extra));
-    m_zoom->setGeometry(m_frame2, kSeasonFrame.adjusted(-shift, 0, 0, 0));
+    m_zoom->setGeometry(m_days, kDayFrame.adjusted(0, 0, -shift, extra));
+    m_zoom->setGeometry(m_seasons, kSeasonFrame.adjusted(-shift, 0, 0, 0));
 }
 
 QRect TitleBox::fitted(QRadioButton *option, QRect geometry, QWidget *frame) const
@@ -313,21 +303,21 @@ void TitleBox::chooseIntentions()
 void TitleBox::arrangeDays(bool luminous)
 {
     const int extra = luminous ? RowTwips : 0;
-    m_option3->setText(luminous ? tr("Monday or Saturday") : tr("Monday or Thursday"));
-    m_option1->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
-    m_option8->setVisible(luminous);
+    m_joyfulDays->setText(luminous ? tr("Monday or Saturday") : tr("Monday or Thursday"));
+    m_gloriousDays->setText(luminous ? tr("Wednesday") : tr("Wednesday or Saturday"));
+    m_luminousDay->setVisible(luminous);
     arrangeFrames(luminous);
-    m_zoom->setGeometry(m_option3, fitted(m_option3, Twips::rect(135, 240, 1815, 375), m_frame1));
-    m_zoom->setGeometry(m_option1, fitted(m_option1, Twips::rect(135, 960, 2055, 375), m_frame1));
-    m_zoom->setGeometry(m_option2, fitted(m_option2, Twips::rect(135, 1320 + extra, 2055, 375), m_frame1));
-    m_zoom->setGeometry(m_chkLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
+    m_zoom->setGeometry(m_joyfulDays, fitted(m_joyfulDays, Twips::rect(135, 240, 1815, 375), m_days));
+    m_zoom->setGeometry(m_gloriousDays, fitted(m_gloriousDays, Twips::rect(135, 960, 2055, 375), m_days));
+    m_zoom->setGeometry(m_sunday, fitted(m_sunday, Twips::rect(135, 1320 + extra, 2055, 375), m_days));
+    m_zoom->setGeometry(m_includeLuminous, Twips::rect(45, 4035 + extra, 3390, 375));
     // A longer word for Pray takes its room from the list beside it.
     const QRect pray = Twips::rect(45, PrayRowTwips + extra, 900, 375);
-    const QString prayCaption = QString(m_lblPray->text()).remove(QLatin1Char('&'));
-    const int prayWidth = qCeil(m_lblPray->fontMetrics().horizontalAdvance(prayCaption) / m_zoom->factor()) + 2;
+    const QString prayCaption = QString(m_prayLabel->text()).remove(QLatin1Char('&'));
+    const int prayWidth = qCeil(m_prayLabel->fontMetrics().horizontalAdvance(prayCaption) / m_zoom->factor()) + 2;
     const int grow = std::max(0, prayWidth - pray.width());
-    m_zoom->setGeometry(m_lblPray, pray.adjusted(0, 0, grow, 0));
-    m_zoom->setGeometry(m_cboDevotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375).adjusted(grow, 0, 0, 0));
+    m_zoom->setGeometry(m_prayLabel, pray.adjusted(0, 0, grow, 0));
+    m_zoom->setGeometry(m_devotion, Twips::rect(990, PrayRowTwips + extra, 3480, 375).adjusted(grow, 0, 0, 0));
     m_zoom->setGeometry(m_intentionsButton, Twips::rect(3495, 4020 + extra, 975, 375));
     setFixedSize(m_zoom->scaled(Twips::rect(0, 0, 4515, clientHeightTwips(luminous)).size()));
 }
@@ -343,7 +333,7 @@ void TitleBox::includeLuminous(bool included)
 
 Devotion TitleBox::chosenDevotion() const
 {
-    return Devotion(m_cboDevotion->currentData().toInt());
+    return Devotion(m_devotion->currentData().toInt());
 }
 
 void TitleBox::devotionChosen()
@@ -355,58 +345,58 @@ void TitleBox::devotionChosen()
 void TitleBox::enableOkay()
 {
     if (chosenDevotion() != Devotion::Rosary) {
-        m_command1->setEnabled(true);
+        m_okay->setEnabled(true);
         return;
     }
-    const bool seasonChosen = m_option5->isChecked() || m_option6->isChecked() || m_option7->isChecked();
-    m_command1->setEnabled(!m_option2->isChecked() || seasonChosen);
+    const bool seasonChosen = m_adventToLent->isChecked() || m_lent->isChecked() || m_easterToAdvent->isChecked();
+    m_okay->setEnabled(!m_sunday->isChecked() || seasonChosen);
 }
 
 void TitleBox::dayChosen(MysterySet set)
 {
-    m_label2->setText(chooserWord(set));
+    m_todaysSet->setText(chooserWord(set));
     // The seasons keep their selection; they only stop counting.
-    m_frame2->setEnabled(false);
-    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+    m_seasons->setEnabled(false);
+    for (QRadioButton *season : {m_adventToLent, m_lent, m_easterToAdvent})
         season->setEnabled(false);
-    m_command1->setEnabled(true);
+    m_okay->setEnabled(true);
 }
 
 void TitleBox::sundayChosen()
 {
-    m_label2->setText(tr("Choose Season"));
-    m_frame2->setEnabled(true);
-    for (QRadioButton *season : {m_option5, m_option6, m_option7})
+    m_todaysSet->setText(tr("Choose Season"));
+    m_seasons->setEnabled(true);
+    for (QRadioButton *season : {m_adventToLent, m_lent, m_easterToAdvent})
         season->setEnabled(true);
     enableOkay();
 }
 
 void TitleBox::seasonChosen(MysterySet set)
 {
-    m_command1->setEnabled(true);
-    m_label2->setText(chooserWord(set));
+    m_okay->setEnabled(true);
+    m_todaysSet->setText(chooserWord(set));
 }
 
 void TitleBox::okay()
 {
     QString chosen;
-    if (m_option3->isChecked())
+    if (m_joyfulDays->isChecked())
         chosen = setTag(MysterySet::Joyful);
-    if (m_option4->isChecked())
+    if (m_sorrowfulDays->isChecked())
         chosen = setTag(MysterySet::Sorrowful);
-    if (m_option1->isChecked())
+    if (m_gloriousDays->isChecked())
         chosen = setTag(MysterySet::Glorious);
-    if (m_option8->isChecked() && m_option8->isVisible())
+    if (m_luminousDay->isChecked() && m_luminousDay->isVisible())
         chosen = setTag(MysterySet::Luminous);
-    if (m_option2->isChecked() && m_option5->isChecked())
+    if (m_sunday->isChecked() && m_adventToLent->isChecked())
         chosen = setTag(MysterySet::Joyful);
-    if (m_option2->isChecked() && m_option6->isChecked())
+    if (m_sunday->isChecked() && m_lent->isChecked())
         chosen = setTag(MysterySet::Sorrowful);
-    if (m_option2->isChecked() && m_option7->isChecked())
+    if (m_sunday->isChecked() && m_easterToAdvent->isChecked())
         chosen = setTag(MysterySet::Glorious);
     m_tag = chosen;
     const MysterySetInfo *set = Catalogue::mysterySetByTag(chosen);
-    m_choice = {chosenDevotion(), set ? set->set : MysterySet::None, m_chkLuminous->isChecked()};
+    m_choice = {chosenDevotion(), set ? set->set : MysterySet::None, m_includeLuminous->isChecked()};
 
     // The receiver shows the main window, which closes this chooser before
     // the signal returns; nothing may follow it here.
@@ -453,10 +443,10 @@ bool TitleBox::focusNextPrevChild(bool next)
 {
     // Each option group is one stop, entered at its selected option, as in
     // any dialog; the stops follow the tab order of the controls.
-    const QList<QRadioButton *> days = {m_option1, m_option2, m_option3, m_option4, m_option8};
-    const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
-    const QList<QWidget *> stops = {m_command1,    m_command2,         groupStop(days), groupStop(seasons),
-                                    m_chkLuminous, m_intentionsButton, m_cboDevotion};
+    const QList<QRadioButton *> days = {m_gloriousDays, m_sunday, m_joyfulDays, m_sorrowfulDays, m_luminousDay};
+    const QList<QRadioButton *> seasons = {m_adventToLent, m_lent, m_easterToAdvent};
+    const QList<QWidget *> stops = {m_okay,    m_exit,         groupStop(days), groupStop(seasons),
+                                    m_includeLuminous, m_intentionsButton, m_devotion};
 
     QWidget *current = focusWidget();
     if (auto *option = qobject_cast<QRadioButton *>(current))
@@ -499,8 +489,8 @@ bool TitleBox::eventFilter(QObject *watched, QEvent *event)
 void TitleBox::moveSelection(QRadioButton *from, bool forward)
 {
     // Top to bottom, as the options are seen, round at either end.
-    const QList<QRadioButton *> days = {m_option3, m_option4, m_option1, m_option8, m_option2};
-    const QList<QRadioButton *> seasons = {m_option5, m_option6, m_option7};
+    const QList<QRadioButton *> days = {m_joyfulDays, m_sorrowfulDays, m_gloriousDays, m_luminousDay, m_sunday};
+    const QList<QRadioButton *> seasons = {m_adventToLent, m_lent, m_easterToAdvent};
     const QList<QRadioButton *> &group = days.contains(from) ? days : seasons;
     qsizetype at = group.indexOf(from);
     for (qsizetype tried = 1; tried < group.size(); ++tried) {

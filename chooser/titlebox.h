@@ -3,7 +3,7 @@
 
 #include "recitation/catalogue.h"
 #include "recitation/devotion.h"
-#include "recitation/journalentry.h"
+#include "journal/journalentry.h"
 
 #include <QDialog>
 #include <QList>
@@ -74,6 +74,8 @@ private:
 
     void load(const QDate &date);
     void markTodaysSeason(const QDate &date);
+    // The day's option that chooses the set.
+    QRadioButton *dayOption(MysterySet set) const;
     void arrangeDays(bool luminous);
     void includeLuminous(bool included);
     void dayChosen(MysterySet set);
@@ -93,29 +95,29 @@ private:
     DevotionChoice m_choice;
     WindowZoom *m_zoom;
 
-    PictureWidget *m_image1;
-    QPushButton *m_command1;
-    QPushButton *m_command2;
-    QLabel *m_label3;
-    PictureWidget *m_image2;
-    QLabel *m_label1;
-    QLabel *m_label2;
-    OptionGroup *m_frame1;
-    QRadioButton *m_option3;
-    QRadioButton *m_option4;
-    QRadioButton *m_option1;
-    QRadioButton *m_option8;
-    QRadioButton *m_option2;
-    OptionGroup *m_frame2;
-    QRadioButton *m_option5;
-    QRadioButton *m_option6;
-    QRadioButton *m_option7;
+    PictureWidget *m_picture;
+    QPushButton *m_okay;
+    QPushButton *m_exit;
+    QLabel *m_emblemPanel;
+    PictureWidget *m_emblem;
+    QLabel *m_todayCaption;
+    QLabel *m_todaysSet;
+    OptionGroup *m_days;
+    QRadioButton *m_joyfulDays;
+    QRadioButton *m_sorrowfulDays;
+    QRadioButton *m_gloriousDays;
+    QRadioButton *m_luminousDay;
+    QRadioButton *m_sunday;
+    OptionGroup *m_seasons;
+    QRadioButton *m_adventToLent;
+    QRadioButton *m_lent;
+    QRadioButton *m_easterToAdvent;
     // Where the layout puts the season options at 100 %, before one is
     // widened for bold.
     QList<QRect> m_seasonGeometry;
-    QCheckBox *m_chkLuminous;
-    QLabel *m_lblPray;
-    QComboBox *m_cboDevotion;
+    QCheckBox *m_includeLuminous;
+    QLabel *m_prayLabel;
+    QComboBox *m_devotion;
     QPushButton *m_intentionsButton;
     Intentions m_intentions;
 };

@@ -2,7 +2,7 @@
 #include "aboutbox.h"
 
 #include "beadmereversion.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/picturewidget.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpwindow.h"
-#include "widgets/preferences.h"
-#include "recitation/journal.h"
+#include "settings/preferences.h"
+#include "journal/journal.h"
 
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
@@ -22,7 +22,7 @@ namespace {
 
 // From one row of buttons to the next.
 constexpr int kRowStep = 480;
-// The rows of topics below the three of old.
+// The rows of topics below the first row (Interface, Printing, Preferences).
 constexpr int kAddedRows = 3;
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recitation/journalstore.h"
+#include "journal/journalstore.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

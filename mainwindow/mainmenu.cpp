@@ -3,7 +3,7 @@
 
 #include "recitation/prayerlanguages.h"
 
-#include "widgets/interfacelanguage.h"
+#include "settings/interfacelanguage.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recitation/journalentry.h"
+#include "journal/journalentry.h"
 #include "recitation/moduleswitcher.h"
-#include "recitation/placefile.h"
+#include "storage/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QMainWindow>

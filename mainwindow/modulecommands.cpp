@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modulecommands.h"
 
-#include "bibledialog.h"
-#include "biblemaking.h"
+#include "verses/ui/bibledialog.h"
+#include "verses/ui/biblemaking.h"
 #include "recitation/moduleswitcher.h"
 #include "verses/versemodule.h"
 

@@ -5,8 +5,8 @@
 #include "recitationview.h"
 #include "recitation/prayerlanguages.h"
 #include "recitation/sequencer.h"
-#include "widgets/interfacelanguage.h"
-#include "widgets/preferences.h"
+#include "settings/interfacelanguage.h"
+#include "settings/preferences.h"
 
 OptionsCommands::OptionsCommands(Sequencer &sequencer, RecitationView &view, MainMenu &menu, QObject *parent)
     : QObject(parent)

@@ -8,8 +8,8 @@
 #include "speech/speaker.h"
 #include "speech/ttsspeaker.h"
 #include "verses/modulelanguage.h"
-#include "widgets/interfacelanguage.h"
-#include "widgets/preferences.h"
+#include "settings/interfacelanguage.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QApplication>

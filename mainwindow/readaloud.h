@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recitation/journalentry.h"
-#include "widgets/preferences.h"
+#include "journal/journalentry.h"
+#include "settings/preferences.h"
 
 #include <QList>
 #include <QLocale>

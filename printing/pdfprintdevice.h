@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "printdevice.h"
+#include "printing/printdevice.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -27,7 +27,8 @@ public:
     PrintCommands(PrinterSystem &printers, QWidget *parent = nullptr);
 
     // Each returns true when the document went to the printer.
-    // The prayer on show, found among the loaded ones, in all three languages.
+    // The prayer on show, found among the loaded ones, in each language printed
+    // with every prayer and in the one it is shown in.
     bool printCurrentPrayer(const QString &shownPrayer, const PrayerTexts &loaded);
     bool printAllPrayers(const PrayerTexts &prayers,
                          const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));

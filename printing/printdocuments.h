@@ -16,7 +16,8 @@ class PrintDevice;
 // The loaded prayer that shownPrayer equals exactly, if any.
 std::optional<PrayerSlot> prayerShowing(const PrayerTexts &loaded, const QString &shownPrayer);
 
-// The prayer on show in all three languages, the one prayerShowing finds.
+// The prayer on show, the one prayerShowing finds, in each language printed
+// with every prayer and in the one it is shown in.
 bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer, const PrayerTexts &loaded);
 // The prayers of a devotion, in its order for printing, the last (the Sign
 // of the Cross) ending the page.

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// The fixed texts of the recitation: the seven prayers in each language,
-// their names, and the sets of mysteries.
+// The fixed texts of the recitation: the prayers of every devotion in each
+// language, their names, and the sets of mysteries.
 
 // The languages of the prayers are a table (prayerlanguages.h); the first
 // three are named because the program starts in English and older saved

@@ -32,7 +32,7 @@ StepAction unlight(const QString &control)
 
 StepAction prayer(PrayerSlot slot, bool named = true)
 {
-    return {Kind::Prayer, QString(), slot, MysterySet::None, named ? 1 : 0};
+    return {Kind::Prayer, QString(), slot, MysterySet::None, 0, named};
 }
 
 DevotionStep step(QList<StepAction> actions, Stage stage, int decade, PrayerSlot slot, int bead = 0, int beads = 0)

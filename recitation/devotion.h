@@ -22,9 +22,9 @@ struct StepAction
         Unlight,
         Show,
         Hide,
-        // The prayer's text, and its name when number is 1.
+        // The prayer's text, and its name when named.
         Prayer,
-        // The mystery's title: decade number of set.
+        // The mystery's title: the decade's of set.
         MysteryTitle,
         // The mystery label emptied.
         NoMystery,
@@ -37,7 +37,9 @@ struct StepAction
     QString control;
     PrayerSlot prayer = PrayerSlot::SignOfCross;
     MysterySet set = MysterySet::None;
-    int number = 0;
+    // Of the set for MysteryTitle, of the tracker for DecadeCaption.
+    int decade = 0;
+    bool named = false;
 };
 
 struct DevotionStep

@@ -247,10 +247,10 @@ void Sequencer::act(const StepAction &action)
         setVisible(action.control, false);
         break;
     case Kind::Prayer:
-        showPrayer(action.prayer, action.number != 0);
+        showPrayer(action.prayer, action.named);
         break;
     case Kind::MysteryTitle:
-        if (const MysteryInfo *mystery = Catalogue::mystery(action.set, action.number))
+        if (const MysteryInfo *mystery = Catalogue::mystery(action.set, action.decade))
             setCaption(action.control, translated([mystery] { return mystery->title(); }));
         break;
     case Kind::NoMystery:
@@ -259,7 +259,7 @@ void Sequencer::act(const StepAction &action)
     case Kind::DecadeCaption: {
         // The number is written as a non-negative number is converted to
         // text, with a leading blank: "Decade  1".
-        const int decade = action.number;
+        const int decade = action.decade;
         setCaption(action.control, translated([decade] {
                        return tr("Decade %1").arg((decade >= 0 ? QStringLiteral(" ") : QString()) + QString::number(decade));
                    }));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recitation/journal.h"
-#include "recitation/settingsfile.h"
+#include "journal/journal.h"
+#include "storage/settingsfile.h"
 
 #include <QSettings>
 #include <QStandardPaths>

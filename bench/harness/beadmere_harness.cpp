@@ -10,7 +10,7 @@
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "harness/benchapp.h"
-#include "mainwindow/journalwindow.h"
+#include "journal/ui/journalwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
 #include "app/applicationsetup.h"
@@ -23,7 +23,7 @@
 #include "printing/printcommands.h"
 #include "printing/printersystem.h"
 #include "recitation/catalogue.h"
-#include "recitation/journal.h"
+#include "journal/journal.h"
 #include "verses/versemodule.h"
 
 #include <QAction>

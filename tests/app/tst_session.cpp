@@ -13,7 +13,7 @@
 #include "mainwindow/recitationview.h"
 #include "modulefixture.h"
 #include "widgets/framebox.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
 #include "widgets/shapewidget.h"

@@ -2,7 +2,7 @@
 #include "designgeometry.h"
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
-#include "recitation/journal.h"
-#include "widgets/preferences.h"
+#include "journal/journal.h"
+#include "settings/preferences.h"
 #include "modalwatch.h"
 #include "fakeprinters.h"
 #include "printing/printcommands.h"

@@ -2,11 +2,11 @@
 // recitation_writer FOLDER FIRST: prays one rosary after another on a slow
 // disk, recording each in the journal and saving its place as the program
 // does, until it is killed. Rosary n is prayed for "rosary n", from n = FIRST.
-#include "recitation/durablefile.h"
-#include "recitation/journal.h"
-#include "recitation/journalrecorder.h"
-#include "recitation/latestwriter.h"
-#include "recitation/placefile.h"
+#include "storage/durablefile.h"
+#include "journal/journal.h"
+#include "journal/journalrecorder.h"
+#include "storage/latestwriter.h"
+#include "storage/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QCoreApplication>

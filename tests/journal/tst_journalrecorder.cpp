@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recitation/journal.h"
-#include "recitation/journalrecorder.h"
-#include "recitation/placefile.h"
+#include "journal/journal.h"
+#include "journal/journalrecorder.h"
+#include "storage/placefile.h"
 #include "recitation/sequencer.h"
 
 #include <QDir>

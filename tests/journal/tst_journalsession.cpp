@@ -14,8 +14,8 @@
 #include "chooser/titlebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
-#include "recitation/journal.h"
-#include "widgets/intentionsdialog.h"
+#include "journal/journal.h"
+#include "journal/ui/intentionsdialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

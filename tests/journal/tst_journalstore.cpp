@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/sqlitejournal.h"
-#include "recitation/journal.h"
+#include "journal/journal.h"
 #include "recitation/prayerlanguages.h"
 
 #include <QFile>

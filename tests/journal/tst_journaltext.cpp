@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recitation/journaltext.h"
+#include "journal/journaltext.h"
 #include "recitation/prayerlanguages.h"
 
 #include <QLocale>

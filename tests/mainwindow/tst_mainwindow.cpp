@@ -6,7 +6,7 @@
 #include "widgets/framebox.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recitationview.h"
-#include "recitation/placefile.h"
+#include "storage/placefile.h"
 #include "widgets/picturewidget.h"
 #include "widgets/shapewidget.h"
 #include "widgets/contrast.h"

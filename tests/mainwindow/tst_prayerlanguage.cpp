@@ -9,8 +9,8 @@
 #include "mainwindow/recitationview.h"
 #include "recitation/prayerlanguages.h"
 #include "recitation/sequencer.h"
-#include "widgets/interfacelanguage.h"
-#include "widgets/preferences.h"
+#include "settings/interfacelanguage.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "recitation/catalogue.h"
 #include "recitation/sequencer.h"
 #include "speech/speaker.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QApplication>

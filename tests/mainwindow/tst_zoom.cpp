@@ -16,7 +16,7 @@
 #include "mainwindow/modulecommands.h"
 #include "printing/printcommands.h"
 #include "recitation/catalogue.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/programstyle.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"

@@ -4,7 +4,7 @@
 #include "fakeprinters.h"
 #include "mainwindowfixture.h"
 #include "modulefixture.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QApplication>

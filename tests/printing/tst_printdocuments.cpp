@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/printdocuments.h"
-#include "printing/recordingprintdevice.h"
-#include "recitation/journaltext.h"
+#include "recordingprintdevice.h"
+#include "journal/journaltext.h"
 
 #include <QTest>
 

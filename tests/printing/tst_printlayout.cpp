@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/recordingprintdevice.h"
+#include "recordingprintdevice.h"
 #include "printing/textlayout.h"
 
 #include <QTest>

@@ -4,6 +4,7 @@
 // tag, caption and word, and the places of the sets' verses.
 
 #include "recitation/catalogue.h"
+#include "recitation/devotion.h"
 #include "recitation/prayerlanguages.h"
 
 #include <QTest>
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void everyPictureOnce();
     void everyLanguageHasEveryPrayer_data();
     void everyLanguageHasEveryPrayer();
+    void everyDevotionInEveryLanguage_data();
+    void everyDevotionInEveryLanguage();
 };
 
 void TestCatalogue::prayers_data()
@@ -245,6 +248,54 @@ void TestCatalogue::everyLanguageHasEveryPrayer()
     QVERIFY(PrayerLanguages::find(textLanguage));
     if (textLanguage != language)
         QCOMPARE(Catalogue::prayerText(language, slot), Catalogue::prayerText(textLanguage, slot));
+}
+
+void TestCatalogue::everyDevotionInEveryLanguage_data()
+{
+    QTest::addColumn<PrayerLanguage>("language");
+    QTest::addColumn<DevotionChoice>("choice");
+    for (const PrayerLanguageInfo &info : PrayerLanguages::all()) {
+        for (Devotion devotion : Devotions::all()) {
+            QList<DevotionChoice> choices;
+            if (devotion == Devotion::Rosary) {
+                choices << DevotionChoice{devotion, MysterySet::None, false};
+                for (MysterySet set : Catalogue::mysterySets())
+                    choices << DevotionChoice{devotion, set, false};
+            } else {
+                choices << DevotionChoice{devotion, MysterySet::None, false}
+                        << DevotionChoice{devotion, MysterySet::None, true};
+            }
+            for (const DevotionChoice &choice : choices) {
+                QTest::addRow("%s, %s, set %d%s", qPrintable(info.code), qPrintable(Devotions::tag(devotion)),
+                              int(choice.set), choice.luminous ? ", luminous" : "")
+                    << info.language << choice;
+            }
+        }
+    }
+}
+
+// Every devotion of the data in every language: each prayer it prints and
+// says has its text, and each mystery its steps name is in the catalogue.
+void TestCatalogue::everyDevotionInEveryLanguage()
+{
+    QFETCH(PrayerLanguage, language);
+    QFETCH(DevotionChoice, choice);
+    for (PrayerSlot slot : Devotions::prayers(choice.devotion))
+        QVERIFY(!Catalogue::prayerText(language, slot).trimmed().isEmpty());
+    const QList<DevotionStep> &steps = Devotions::steps(choice);
+    QVERIFY(!steps.isEmpty());
+    for (const DevotionStep &step : steps) {
+        for (const StepAction &action : step.actions) {
+            if (action.kind == StepAction::Kind::Prayer) {
+                QVERIFY(Devotions::prayers(choice.devotion).contains(action.prayer));
+                QVERIFY(!Catalogue::prayerText(language, action.prayer).trimmed().isEmpty());
+            } else if (action.kind == StepAction::Kind::MysteryTitle) {
+                QVERIFY(Catalogue::mystery(action.set, action.decade));
+            } else if (action.kind == StepAction::Kind::FrameCaption && action.set != MysterySet::None) {
+                QVERIFY(Catalogue::mysterySet(action.set));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -6,12 +6,12 @@
 
 #include "fakeprinters.h"
 #include "offscreenscreen.h"
-#include "mainwindow/journalwindow.h"
+#include "journal/ui/journalwindow.h"
 #include "printing/printcommands.h"
-#include "recitation/journal.h"
-#include "recitation/journaltext.h"
-#include "widgets/interfacelanguage.h"
-#include "widgets/preferences.h"
+#include "journal/journal.h"
+#include "journal/journaltext.h"
+#include "settings/interfacelanguage.h"
+#include "settings/preferences.h"
 #include "widgets/verselabel.h"
 #include "widgets/windowzoom.h"
 

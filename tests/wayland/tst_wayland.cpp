@@ -13,7 +13,7 @@
 #include "mainwindow/recitationview.h"
 #include "modalwatch.h"
 #include "modulefixture.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/windowzoom.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "mainwindow/recitationview.h"
 #include "recitation/catalogue.h"
 #include "widgets/picturewidget.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/prerendered.h"
 #include "loadedlibraries.h"
 

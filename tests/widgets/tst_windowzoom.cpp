@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/windowzoom.h"
 
 #include <QLabel>

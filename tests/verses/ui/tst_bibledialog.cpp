@@ -4,15 +4,15 @@
 // Bibles, which ./test installs).
 #include "fakeprinters.h"
 #include "mainwindowfixture.h"
-#include "mainwindow/bibledialog.h"
-#include "mainwindow/biblemaking.h"
+#include "verses/ui/bibledialog.h"
+#include "verses/ui/biblemaking.h"
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/modulecommands.h"
 #include "mainwindow/recitationview.h"
 #include "recitation/sequencer.h"
 #include "verses/versemodule.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QDir>

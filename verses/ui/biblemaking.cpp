@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "biblemaking.h"
 
-#include "recitation/durablefile.h"
+#include "storage/durablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

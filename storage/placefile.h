@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue.h"
-#include "devotion.h"
+#include "recitation/catalogue.h"
+#include "recitation/devotion.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "recitation/devotion.h"
-#include "recitation/settingsfile.h"
+#include "storage/settingsfile.h"
 
 // The user's choices that last from one run to the next, in the settings
 // file, read once at the first use and kept in memory; each change is

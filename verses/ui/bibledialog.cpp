@@ -3,7 +3,7 @@
 
 #include "biblemaking.h"
 #include "verses/versemodulemaker.h"
-#include "widgets/preferences.h"
+#include "settings/preferences.h"
 #include "widgets/twips.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"

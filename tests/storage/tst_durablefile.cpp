@@ -3,10 +3,10 @@
 // was, a link is never written through, a hostile file is never read whole
 // or waited on, and a slow disk gets only the latest content.
 
-#include "recitation/durablefile.h"
-#include "recitation/latestwriter.h"
-#include "recitation/placefile.h"
-#include "recitation/settingsfile.h"
+#include "storage/durablefile.h"
+#include "storage/latestwriter.h"
+#include "storage/placefile.h"
+#include "storage/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "intentionsdialog.h"
 
-#include "preferences.h"
-#include "uifonts.h"
-#include "windowzoom.h"
-#include "recitation/journal.h"
+#include "settings/preferences.h"
+#include "widgets/uifonts.h"
+#include "widgets/windowzoom.h"
+#include "journal/journal.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

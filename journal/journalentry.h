@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "catalogue.h"
+#include "recitation/catalogue.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal.h"
 
-#include "durablefile.h"
-#include "latestwriter.h"
+#include "storage/durablefile.h"
+#include "storage/latestwriter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,8 +9,8 @@
 #include "chooser/clock.h"
 #include "chooser/titlebox.h"
 #include "mainwindow/recitationview.h"
-#include "recitation/journal.h"
-#include "widgets/intentionsdialog.h"
+#include "journal/journal.h"
+#include "journal/ui/intentionsdialog.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

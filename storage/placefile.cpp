@@ -2,7 +2,7 @@
 #include "placefile.h"
 
 #include "durablefile.h"
-#include "prayerlanguages.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "recitation/journalentry.h"
+#include "journal/journalentry.h"
 
 #include <QDate>
 #include <QDialog>

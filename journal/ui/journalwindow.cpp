@@ -3,10 +3,10 @@
 
 #include "printing/printcommands.h"
 #include "recitation/catalogue.h"
-#include "recitation/durablefile.h"
-#include "recitation/journal.h"
-#include "recitation/journaltext.h"
-#include "widgets/preferences.h"
+#include "storage/durablefile.h"
+#include "journal/journal.h"
+#include "journal/journaltext.h"
+#include "settings/preferences.h"
 #include "widgets/uifonts.h"
 #include "widgets/windowzoom.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "devotion.h"
+#include "recitation/devotion.h"
 #include "journalentry.h"
-#include "place.h"
+#include "recitation/place.h"
 
 #include <QDateTime>
 

@@ -4,10 +4,10 @@
 // and a journal that cannot be used.
 #include "fakeprinters.h"
 #include "modalwatch.h"
-#include "mainwindow/journalwindow.h"
+#include "journal/ui/journalwindow.h"
 #include "printing/printcommands.h"
-#include "recitation/journal.h"
-#include "widgets/preferences.h"
+#include "journal/journal.h"
+#include "settings/preferences.h"
 
 #include <QCalendarWidget>
 #include <QDir>

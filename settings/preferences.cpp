@@ -2,7 +2,7 @@
 #include "preferences.h"
 
 #include "interfacelanguage.h"
-#include "windowzoom.h"
+#include "widgets/windowzoom.h"
 
 #include <array>
 

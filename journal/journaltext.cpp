@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journaltext.h"
 
-#include "devotion.h"
-#include "prayerlanguages.h"
+#include "recitation/devotion.h"
+#include "recitation/prayerlanguages.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 #include "journalrecorder.h"
 
 #include "journal.h"
-#include "placefile.h"
+#include "storage/placefile.h"
 
 JournalRecorder::JournalRecorder(Journal &journal)
     : m_journal(journal)

@@ -2,8 +2,8 @@
 // The saved place: what is written reads back the same, and a file that is
 // damaged, hostile or from a later version is no place at all.
 
-#include "recitation/durablefile.h"
-#include "recitation/placefile.h"
+#include "storage/durablefile.h"
+#include "storage/placefile.h"
 
 #include <QDir>
 #include <QFile>
