@@ -35,16 +35,17 @@ constexpr std::chrono::milliseconds kCallAllowance{4000};
 constexpr std::chrono::milliseconds kTick{1000};
 
 // Qt's speech-dispatcher engine cancels the speech of every client of the
-// server when it is destroyed, a screen reader's included. An engine whose
-// server is still there is kept, its connection open, until the program
-// ends; the server then drops what it had left to say for this program
-// alone.
+// server when it is destroyed, a screen reader's included. At the end of the
+// program an engine whose server is still there is kept, its connection
+// open, until the process ends; the server then drops what it had left to
+// say for this program alone.
 void keepUntilExit(QTextToSpeech *engine)
 {
     static QMutex mutex;
-    static QList<QTextToSpeech *> kept;
+    // Never destroyed, so that the engines stay reachable to the end.
+    static auto *kept = new QList<QTextToSpeech *>;
     const QMutexLocker lock(&mutex);
-    kept.append(engine);
+    kept->append(engine);
 }
 
 qint64 steadyMilliseconds()
@@ -115,7 +116,7 @@ void SpeechWorker::start()
     m_server->watch();
 }
 
-void SpeechWorker::shutDown()
+void SpeechWorker::shutDown(bool programEnds)
 {
     m_failed = true;
     m_tick->stop();
@@ -123,11 +124,14 @@ void SpeechWorker::shutDown()
     m_server = nullptr;
     if (m_tts) {
         disconnect(m_tts, nullptr, this, nullptr);
-        if (m_serverLost || m_tts->engine() != QLatin1String("speechd")) {
+        // Given up on, it stops its own text, which would otherwise go on
+        // after the failure was told, and ahead of the next connection's.
+        if (!programEnds || m_serverLost || m_tts->engine() != QLatin1String("speechd")) {
             delete m_tts;
         } else {
             m_tts->setParent(nullptr);
-            m_tts->moveToThread(QCoreApplication::instance()->thread());
+            if (QCoreApplication *app = QCoreApplication::instance())
+                m_tts->moveToThread(app->thread());
             keepUntilExit(m_tts);
         }
         m_tts = nullptr;

@@ -48,8 +48,9 @@ public:
     void start();
     void say(quint64 request, const QList<Utterance> &utterances);
     void stop(quint64 request);
-    // Lets the engine go and ends the thread.
-    void shutDown();
+    // Lets the engine go and ends the thread. At the end of the program
+    // the engine is kept open rather than destroyed: see keepUntilExit().
+    void shutDown(bool programEnds);
 
 Q_SIGNALS:
     void began();

@@ -21,8 +21,10 @@ TtsEngine::TtsEngine(Listener listener)
 TtsEngine::~TtsEngine()
 {
     m_latest->fetch_add(1);
-    if (m_thread)
-        QMetaObject::invokeMethod(m_worker, &SpeechWorker::shutDown, Qt::QueuedConnection);
+    if (m_thread) {
+        SpeechWorker *worker = m_worker;
+        QMetaObject::invokeMethod(worker, [worker] { worker->shutDown(true); }, Qt::QueuedConnection);
+    }
     const QDeadlineTimer deadline(ExitAllowance);
     for (QThread *thread : {m_thread, m_givenUp}) {
         if (!thread)
@@ -123,7 +125,8 @@ void TtsEngine::giveUpWorker()
     disconnect(m_worker, nullptr, this, nullptr);
     // Its thread ends once the call it waits in comes back, if ever.
     QThread *thread = m_thread;
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::shutDown, Qt::QueuedConnection);
+    SpeechWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->shutDown(false); }, Qt::QueuedConnection);
     m_thread = nullptr;
     m_worker = nullptr;
     m_call.reset();

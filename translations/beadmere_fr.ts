@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
-        <translation>Liste les Bibles SWORD installées, une par ligne : nom, description et langue, séparés par des tabulations, puis se termine.</translation>
+        <translation>Liste les Bibles SWORD installées, une par ligne&#xa0;: nom, description et langue, séparés par des tabulations, puis se termine.</translation>
     </message>
     <message>
         <source>The verse module --make-module writes.</source>
@@ -350,7 +350,7 @@
     <message>
         <source>The installed Bibles:
 </source>
-        <translation>Les Bibles installées :
+        <translation>Les Bibles installées&#xa0;:
 </translation>
     </message>
     <message>

@@ -169,7 +169,7 @@ void TestSpeechEngine::aServerThatHangsIsTold()
     const auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
     {
         TtsSpeaker speaker{QStringLiteral(BEADMERE_SPEECH_MODULE)};
-        QTRY_VERIFY_WITH_TIMEOUT(saysAmen(speaker), 60000);
+        QVERIFY(QTest::qWaitFor([&] { return saysAmen(speaker); }, 60000));
 
         // Stopped in the middle of a text, the server answers nothing more.
         QSignalSpy unavailable(&speaker, &Speaker::unavailable);
@@ -184,7 +184,7 @@ void TestSpeechEngine::aServerThatHangsIsTold()
         speaker.stop();
         speaker.start();
         QCOMPARE(::kill(server, SIGCONT), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(saysAmen(speaker), 60000);
+        QVERIFY(QTest::qWaitFor([&] { return saysAmen(speaker); }, 60000));
 
         // Its end does not wait for a server that hangs.
         speaker.say({{rosary(), QLocale::English}});
@@ -192,7 +192,7 @@ void TestSpeechEngine::aServerThatHangsIsTold()
         QCOMPARE(::kill(server, SIGSTOP), 0);
     }
     QCOMPARE(::kill(server, SIGCONT), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(saysAmen(m_speaker), 60000);
+    QVERIFY(QTest::qWaitFor([&] { return saysAmen(m_speaker); }, 60000));
 }
 
 void TestSpeechEngine::anotherClientSpeaksOn()
