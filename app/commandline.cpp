@@ -22,13 +22,18 @@ void describe(QCommandLineParser &parser)
     parser.addOption(QCommandLineOption(
         QStringLiteral("make-module"),
         QCoreApplication::translate("CommandLine",
-                                    "Makes a verse module from the installed SWORD Bible NAME, written to the file "
-                                    "given after the option, and ends."),
+                                    "Makes a verse module from the installed SWORD Bible NAME (its name or "
+                                    "abbreviation, in any case) into FILE, and ends."),
         QCoreApplication::translate("CommandLine", "NAME")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("list-bibles"),
+        QCoreApplication::translate("CommandLine", "Lists the installed SWORD Bibles, one a line: name, description "
+                                                   "and language, separated by tabs, and ends.")));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "The verse module --make-module writes."),
+        QStringLiteral("[FILE]"));
     // What the Bible window asks of a process of its own.
-    QCommandLineOption list(QStringLiteral("list-bibles"));
-    list.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(list);
     QCommandLineOption progress(QStringLiteral("progress"));
     progress.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(progress);
@@ -60,7 +65,44 @@ int listBibles()
     return 0;
 }
 
-int makeModule(const QString &name, const QStringList &files, bool progressLines)
+// The Bible a name means: its module name exactly, else the one Bible whose
+// name or abbreviation it is in any case. Null when none or several are.
+const BibleDetails *bibleNamed(const QList<BibleDetails> &bibles, const QString &name, bool *several)
+{
+    *several = false;
+    for (const BibleDetails &bible : bibles) {
+        if (bible.name == name)
+            return &bible;
+    }
+    const BibleDetails *found = nullptr;
+    for (const BibleDetails &bible : bibles) {
+        if (bible.name.compare(name, Qt::CaseInsensitive) != 0
+            && (bible.abbreviation.isEmpty() || bible.abbreviation.compare(name, Qt::CaseInsensitive) != 0))
+            continue;
+        if (found) {
+            *several = true;
+            return nullptr;
+        }
+        found = &bible;
+    }
+    return found;
+}
+
+QString installedBibles(const QList<BibleDetails> &bibles)
+{
+    if (bibles.isEmpty())
+        return QCoreApplication::translate("CommandLine", "No Bible is installed for SWORD.\n");
+    QString list = QCoreApplication::translate("CommandLine", "The installed Bibles:\n");
+    for (const BibleDetails &bible : bibles) {
+        const QString abbreviation = bible.abbreviation.isEmpty() || bible.abbreviation == bible.name
+                                         ? QString()
+                                         : QStringLiteral(" (%1)").arg(oneLine(bible.abbreviation));
+        list += QStringLiteral("  %1%2  %3\n").arg(oneLine(bible.name), abbreviation, oneLine(bible.description));
+    }
+    return list;
+}
+
+int makeModule(const QString &asked, const QStringList &files, bool progressLines)
 {
     if (files.size() != 1) {
         print(stderr, QCoreApplication::translate("CommandLine", "beadmere: --make-module needs a Bible and a file, "
@@ -74,7 +116,23 @@ int makeModule(const QString &name, const QStringList &files, bool progressLines
     };
     QString error;
     const std::unique_ptr<BibleSource> source = BibleSourceLoader::load(QString(), &error);
-    if (!source || !source->open(name, &error))
+    if (!source)
+        return fail(error);
+    const QList<BibleDetails> bibles = source->bibles();
+    bool several = false;
+    const BibleDetails *bible = bibleNamed(bibles, asked, &several);
+    if (!bible) {
+        fail(several ? QCoreApplication::translate("CommandLine", "\"%1\" names more than one installed Bible; "
+                                                                  "give its name exactly").arg(asked)
+                     : QCoreApplication::translate("CommandLine", "no Bible named \"%1\" is installed").arg(asked));
+        if (!progressLines)
+            print(stderr, installedBibles(bibles));
+        return 1;
+    }
+    if (bible->name != asked && !progressLines)
+        print(stdout, QCoreApplication::translate("CommandLine", "Making the module from %1, %2.\n")
+                          .arg(bible->name, oneLine(bible->description)));
+    if (!source->open(bible->name, &error))
         return fail(error);
     const VerseModuleMaker::Result made = VerseModuleMaker::make(*source, [progressLines](int done, int total) {
         if (progressLines) {

@@ -30,6 +30,8 @@ class SpeechEngine
 public:
     struct Listener
     {
+        // A text has begun to be heard.
+        std::function<void()> began;
         // Every text of the last say() has been spoken to its end.
         std::function<void()> finished;
         // Speech cannot work, or stopped working, for the reason given.

@@ -3,6 +3,8 @@
 
 #include "speechserver.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QThread>
 #include <QTimer>
 
@@ -28,6 +30,23 @@ constexpr std::chrono::milliseconds kCancelAllowance{2000};
 // takes seconds when it has thousands.
 constexpr std::chrono::milliseconds kConnectAllowance{30000};
 constexpr std::chrono::milliseconds kCallAllowance{4000};
+
+// How often a live text looks at its time and asks the server a question.
+constexpr std::chrono::milliseconds kTick{1000};
+
+// Qt's speech-dispatcher engine cancels the speech of every client of the
+// server when it is destroyed, a screen reader's included. At the end of the
+// program an engine whose server is still there is kept, its connection
+// open, until the process ends; the server then drops what it had left to
+// say for this program alone.
+void keepUntilExit(QTextToSpeech *engine)
+{
+    static QMutex mutex;
+    // Never destroyed, so that the engines stay reachable to the end.
+    static auto *kept = new QList<QTextToSpeech *>;
+    const QMutexLocker lock(&mutex);
+    kept->append(engine);
+}
 
 qint64 steadyMilliseconds()
 {
@@ -64,10 +83,10 @@ bool EngineCall::isStuck() const
 SpeechWorker::SpeechWorker(std::shared_ptr<const std::atomic<quint64>> latest, std::shared_ptr<EngineCall> call)
     : m_latest(std::move(latest))
     , m_call(std::move(call))
-    , m_watchdog(new QTimer(this))
+    , m_tick(new QTimer(this))
 {
-    m_watchdog->setSingleShot(true);
-    connect(m_watchdog, &QTimer::timeout, this, &SpeechWorker::watchdogElapsed);
+    m_tick->setInterval(kTick);
+    connect(m_tick, &QTimer::timeout, this, &SpeechWorker::tick);
 }
 
 SpeechWorker::~SpeechWorker() = default;
@@ -76,9 +95,8 @@ void SpeechWorker::start()
 {
     if (m_tts || m_failed)
         return;
-    // The client library starts the server when it finds none; one started
-    // so is the program's to stop.
-    const bool serverWasListening = SpeechServer::isListening();
+    // The client library starts the server when it finds none, as every
+    // client of speech-dispatcher does; the server ends itself once idle.
     {
         const CallUnderWay call(*m_call, kConnectAllowance);
         m_tts = new QTextToSpeech(this);
@@ -90,23 +108,34 @@ void SpeechWorker::start()
     }
     if (m_tts->engine() != QLatin1String("speechd"))
         return;
-    if (!serverWasListening) {
-        if (const qint64 pid = SpeechServer::runningServer())
-            Q_EMIT serverStarted(pid);
-    }
     m_server = new SpeechServer(this);
-    connect(m_server, &SpeechServer::lost, this, &SpeechWorker::fail);
+    connect(m_server, &SpeechServer::lost, this, [this] {
+        m_serverLost = true;
+        fail(tr("the speech server has stopped"));
+    });
     m_server->watch();
 }
 
-void SpeechWorker::shutDown()
+void SpeechWorker::shutDown(bool programEnds)
 {
     m_failed = true;
-    m_watchdog->stop();
+    m_tick->stop();
     delete m_server;
     m_server = nullptr;
-    delete m_tts;
-    m_tts = nullptr;
+    if (m_tts) {
+        disconnect(m_tts, nullptr, this, nullptr);
+        // Given up on, it stops its own text, which would otherwise go on
+        // after the failure was told, and ahead of the next connection's.
+        if (!programEnds || m_serverLost || m_tts->engine() != QLatin1String("speechd")) {
+            delete m_tts;
+        } else {
+            m_tts->setParent(nullptr);
+            if (QCoreApplication *app = QCoreApplication::instance())
+                m_tts->moveToThread(app->thread());
+            keepUntilExit(m_tts);
+        }
+        m_tts = nullptr;
+    }
     thread()->quit();
 }
 
@@ -117,7 +146,6 @@ void SpeechWorker::fail(const QString &reason)
     // An engine in error tries to reach the server again at every call; it
     // is left alone from here on.
     m_failed = true;
-    m_watchdog->stop();
     m_queue.clear();
     m_finishPending = false;
     setLive(false);
@@ -169,7 +197,7 @@ void SpeechWorker::cancel()
     if (m_failed)
         return;
     m_cancelling = true;
-    m_watchdog->start(kCancelAllowance);
+    m_due.setRemainingTime(kCancelAllowance);
     if (m_heardSpeaking)
         return; // its Ready is on its way
     // A text that began before stop() returned has its Speaking queued ahead
@@ -188,8 +216,10 @@ void SpeechWorker::stateChanged(QTextToSpeech::State state)
 {
     switch (state) {
     case QTextToSpeech::Speaking:
-        if (m_live)
+        if (m_live && !m_heardSpeaking) {
             m_heardSpeaking = true;
+            Q_EMIT began();
+        }
         break;
     case QTextToSpeech::Ready:
         if (m_live && m_heardSpeaking)
@@ -203,23 +233,43 @@ void SpeechWorker::stateChanged(QTextToSpeech::State state)
     }
 }
 
-void SpeechWorker::watchdogElapsed()
+void SpeechWorker::tick()
 {
-    // A text that never began, or a stop the server never confirms, is
-    // speech that has stopped working: a server that cannot open its sound
-    // device takes texts and never says them. A text that only went on too
-    // long is stopped, and the next one follows.
-    if (m_cancelling || (m_live && !m_heardSpeaking))
-        fail(tr("the speech server takes texts but does not say them; the sound device may not be working"));
-    else if (m_live)
-        cancel();
+    if (!m_live || m_failed)
+        return;
+    if (m_due.hasExpired()) {
+        // A text that never began, or a stop the server never confirms, is
+        // speech that has stopped working: a server that cannot open its
+        // sound device takes texts and never says them. A text that only
+        // went on too long is stopped, and the next one follows.
+        if (m_cancelling || !m_heardSpeaking)
+            fail(tr("the speech server takes texts but does not say them; the sound device may not be working"));
+        else
+            cancel();
+        return;
+    }
+    if (!serverIsThere())
+        return;
+    // Any question a live server answers at once: one that hangs does not
+    // answer, and the thread that made the worker notices the call.
+    const CallUnderWay call(*m_call, kCallAllowance);
+    m_tts->rate();
 }
 
-void SpeechWorker::setLive(bool live)
+bool SpeechWorker::serverIsThere()
+{
+    return !m_server || m_server->isThere();
+}
+
+void SpeechWorker::setLive(bool live, std::chrono::milliseconds allowance)
 {
     m_live = live;
-    if (m_server)
-        m_server->setSpeaking(live);
+    if (live) {
+        m_due.setRemainingTime(allowance);
+        m_tick->start();
+    } else {
+        m_tick->stop();
+    }
 }
 
 void SpeechWorker::textEnded()
@@ -227,7 +277,6 @@ void SpeechWorker::textEnded()
     setLive(false);
     m_heardSpeaking = false;
     m_cancelling = false;
-    m_watchdog->stop();
     sayNext();
 }
 
@@ -249,22 +298,19 @@ void SpeechWorker::sayNext()
         return;
     }
     const Utterance next = m_queue.takeFirst();
+    if (!serverIsThere())
+        return;
     {
         const CallUnderWay call(*m_call, kCallAllowance);
         useVoiceOf(next.language);
     }
     if (m_failed)
         return;
-    setLive(true);
+    setLive(true, allowanceFor(next.text));
     m_heardSpeaking = false;
-    {
-        const CallUnderWay call(*m_call, kCallAllowance);
-        if (m_tts->rate() != next.rate)
-            m_tts->setRate(next.rate);
-        m_tts->say(next.text);
-    }
-    if (!m_failed)
-        m_watchdog->start(allowanceFor(next.text));
+    const CallUnderWay call(*m_call, kCallAllowance);
+    m_tts->setRate(next.rate);
+    m_tts->say(next.text);
 }
 
 void SpeechWorker::useVoiceOf(QLocale::Language language)

@@ -3,6 +3,7 @@
 
 #include "speechengine.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QTextToSpeech>
 #include <QVoice>
@@ -28,7 +29,7 @@ struct EngineCall
 };
 
 // The text-to-speech engine on a thread of its own, for every call to it may
-// wait on the speech server. It is made, used and destroyed on that thread.
+// wait on the speech server. It is made and used on that thread.
 //
 // The engine tells only its state, with no word of which text it concerns,
 // so each text is taken to end at the first Ready after a Speaking heard
@@ -47,22 +48,20 @@ public:
     void start();
     void say(quint64 request, const QList<Utterance> &utterances);
     void stop(quint64 request);
-    // Lets the engine go, which may wait on the server, and then ends the
-    // thread: its end must not wait, since the thread that made the worker
-    // waits for it.
-    void shutDown();
+    // Lets the engine go and ends the thread. At the end of the program
+    // the engine is kept open rather than destroyed: see keepUntilExit().
+    void shutDown(bool programEnds);
 
 Q_SIGNALS:
+    void began();
     void finished(quint64 request);
     void unavailable(const QString &reason);
     void voiceChosen(QLocale::Language language, const QString &name);
-    // The server was not running before the engine connected, so the
-    // connection started it.
-    void serverStarted(qint64 pid);
 
 private:
     void stateChanged(QTextToSpeech::State state);
-    void watchdogElapsed();
+    void tick();
+    bool serverIsThere();
     void cancel();
     void cancelChecked(quint64 cancel);
     void textEnded();
@@ -71,13 +70,17 @@ private:
     const std::optional<QVoice> &voiceOf(QLocale::Language language);
     std::optional<QVoice> bestVoice(QLocale::Language language);
     void fail(const QString &reason);
-    void setLive(bool live);
+    void setLive(bool live, std::chrono::milliseconds allowance = {});
 
     std::shared_ptr<const std::atomic<quint64>> m_latest;
     std::shared_ptr<EngineCall> m_call;
     QTextToSpeech *m_tts = nullptr;
     SpeechServer *m_server = nullptr;
-    QTimer *m_watchdog;
+    bool m_serverLost = false;
+    // While a text is live: its time running out, and a question now and
+    // then that a server that hangs does not answer.
+    QTimer *m_tick;
+    QDeadlineTimer m_due;
     bool m_failed = false;
 
     quint64 m_request = 0;

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ttsengine.h"
 
-#include "speechserver.h"
 #include "speechworker.h"
 
 #include <QDeadlineTimer>
-#include <QTextToSpeech>
 #include <QThread>
 #include <QTimer>
 
@@ -23,42 +21,21 @@ TtsEngine::TtsEngine(Listener listener)
 TtsEngine::~TtsEngine()
 {
     m_latest->fetch_add(1);
-    const QDeadlineTimer deadline(ExitAllowance);
-    QList<QThread *> threads;
     if (m_thread) {
-        QMetaObject::invokeMethod(m_worker, &SpeechWorker::shutDown, Qt::QueuedConnection);
-        threads << m_thread;
+        SpeechWorker *worker = m_worker;
+        QMetaObject::invokeMethod(worker, [worker] { worker->shutDown(true); }, Qt::QueuedConnection);
     }
-    if (m_givenUp)
-        threads << m_givenUp;
-    const auto waitForThreads = [&threads](QDeadlineTimer until) {
-        for (QThread *thread : std::as_const(threads)) {
-            if (!thread->wait(until))
-                return false;
-        }
-        return true;
-    };
-    // A worker stuck on a server the program started comes back once that
-    // server is stopped; one stuck on another's server cannot be joined, and
-    // a running thread must not be destroyed: it is left to end with the
-    // process.
-    bool stopped = waitForThreads(QDeadlineTimer(ExitAllowance / 3));
-    const qint64 allowance = qMax<qint64>(0, deadline.remainingTime() * 2 / 3);
-    for (qint64 pid : std::as_const(m_startedServers))
-        SpeechServer::stopServer(pid, std::chrono::milliseconds(allowance / qMax<qsizetype>(1, m_startedServers.size())));
-    if (!stopped)
-        stopped = waitForThreads(deadline);
-    if (stopped) {
-        qDeleteAll(threads);
-        return;
-    }
-    for (QThread *thread : std::as_const(threads)) {
-        if (thread->isFinished())
+    const QDeadlineTimer deadline(ExitAllowance);
+    for (QThread *thread : {m_thread, m_givenUp}) {
+        if (!thread)
+            continue;
+        // A thread still in a call to a server that hangs comes back when
+        // the server does, or ends with the program.
+        if (thread->wait(deadline))
             delete thread;
         else
             connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     }
-    qWarning("The speech engine did not stop in time; it is left to end with the program.");
 }
 
 QString TtsEngine::unavailableReason() const
@@ -90,9 +67,9 @@ void TtsEngine::start()
         if (m_listener.voiceChosen)
             m_listener.voiceChosen(language, voice);
     });
-    connect(m_worker, &SpeechWorker::serverStarted, this, [this](qint64 pid) {
-        if (!m_startedServers.contains(pid))
-            m_startedServers << pid;
+    connect(m_worker, &SpeechWorker::began, this, [this] {
+        if (m_listener.began)
+            m_listener.began();
     });
     m_thread->start();
     m_callCheck->start();
@@ -148,7 +125,8 @@ void TtsEngine::giveUpWorker()
     disconnect(m_worker, nullptr, this, nullptr);
     // Its thread ends once the call it waits in comes back, if ever.
     QThread *thread = m_thread;
-    QMetaObject::invokeMethod(m_worker, &SpeechWorker::shutDown, Qt::QueuedConnection);
+    SpeechWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->shutDown(false); }, Qt::QueuedConnection);
     m_thread = nullptr;
     m_worker = nullptr;
     m_call.reset();

@@ -22,6 +22,7 @@ struct EngineCall;
 //
 // Speech that stops working is told once, and the engine is given up: a
 // later start() connects afresh, so that speech comes back with the server.
+// The server is never ended here: it ends itself once no client is left.
 class TtsEngine : public QObject, public SpeechEngine
 {
     Q_OBJECT
@@ -35,7 +36,8 @@ public:
     void say(const QList<Utterance> &utterances) override;
     void stop() override;
 
-    // The longest the end of the program waits for speech.
+    // The longest the end of the program waits for the speech thread, which
+    // only waits on a server that hangs.
     static constexpr std::chrono::milliseconds ExitAllowance{450};
 
 private:
@@ -52,6 +54,4 @@ private:
     // A worker given up that has not yet come back from the server.
     QThread *m_givenUp = nullptr;
     QTimer *m_callCheck;
-    // Servers the engine's connections started, to be stopped at the end.
-    QList<qint64> m_startedServers;
 };

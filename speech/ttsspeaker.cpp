@@ -39,6 +39,7 @@ SpeechEngine *TtsSpeaker::engine() const
         }
         auto *self = const_cast<TtsSpeaker *>(this);
         SpeechEngine::Listener listener;
+        listener.began = [self] { Q_EMIT self->began(); };
         listener.finished = [self] { Q_EMIT self->finished(); };
         listener.unavailable = [self](const QString &reason) { Q_EMIT self->unavailable(reason); };
         listener.voiceChosen = [self](QLocale::Language language, const QString &voice) {

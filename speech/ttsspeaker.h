@@ -28,6 +28,8 @@ public:
     void stop() override;
 
 Q_SIGNALS:
+    // A text has begun to be heard.
+    void began();
     // The voice that reads a language, told the first time it is needed.
     void voiceChosen(QLocale::Language language, const QString &name);
 

@@ -26,6 +26,7 @@ BibleDetails detailsOf(const sword::SWModule &module)
     details.license = text(module.getConfigEntry("DistributionLicense"));
     if (details.license.isEmpty())
         details.license = text(module.getConfigEntry("Copyright"));
+    details.abbreviation = text(module.getConfigEntry("Abbreviation"));
     return details;
 }
 

@@ -310,10 +310,6 @@
         <translation>Beadmere führt einen Menschen durch den Rosenkranz, ein Gebet bei jedem Druck auf eine einzige Schaltfläche.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Erstellt aus der installierten SWORD-Bibel NAME ein Versmodul, schreibt es in die nach der Option angegebene Datei und beendet sich.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NAME</translation>
     </message>
@@ -332,6 +328,44 @@
             <numerusform>%n Verszeilen blieben leer: Der Bibel fehlen ihre Verse.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Erstellt aus der installierten SWORD-Bibel NAME (ihrem Namen oder ihrer Abkürzung, in beliebiger Schreibweise) ein Versmodul in FILE und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Listet die installierten SWORD-Bibeln auf, eine je Zeile: Name, Beschreibung und Sprache, durch Tabulatoren getrennt, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>Das Versmodul, das --make-module schreibt.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>Für SWORD ist keine Bibel installiert.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>Die installierten Bibeln:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>„%1“ bezeichnet mehr als eine installierte Bibel; geben Sie ihren Namen genau an</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>es ist keine Bibel namens „%1“ installiert</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Das Modul wird aus %1 erstellt, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1254,17 +1288,6 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>der Sprachserver antwortet nicht</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>der Sprachserver wurde beendet</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1273,6 +1296,10 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>der Sprachserver nimmt Texte an, spricht sie aber nicht; vielleicht funktioniert das Audiogerät nicht</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>der Sprachserver wurde beendet</translation>
     </message>
 </context>
 <context>

@@ -310,10 +310,6 @@
         <translation>Beadmere guía a una persona a lo largo del rosario, una oración con cada pulsación de un único botón.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Crea un módulo de versículos a partir de la Biblia NOMBRE instalada para SWORD, lo escribe en el archivo indicado después de la opción y termina.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOMBRE</translation>
     </message>
@@ -332,6 +328,44 @@
             <numerusform>%n líneas de versículos quedaron vacías: a la Biblia le faltan sus versículos.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Crea un módulo de versículos en FILE a partir de la Biblia NOMBRE instalada para SWORD (su nombre o su abreviatura, en mayúsculas o minúsculas) y termina.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Enumera las Biblias instaladas para SWORD, una por línea: nombre, descripción e idioma, separados por tabuladores, y termina.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>El módulo de versículos que escribe --make-module.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>No hay ninguna Biblia instalada para SWORD.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>Las Biblias instaladas:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>«%1» designa más de una Biblia instalada; indique su nombre exacto</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>no hay instalada ninguna Biblia llamada «%1»</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Se crea el módulo a partir de %1, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1254,17 +1288,6 @@ Open another Beadmere without keeping your place in it?</source>
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>el servidor de voz no responde</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>el servidor de voz se ha detenido</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1273,6 +1296,10 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>el servidor de voz recibe los textos pero no los pronuncia; puede que el dispositivo de sonido no funcione</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>el servidor de voz se ha detenido</translation>
     </message>
 </context>
 <context>

@@ -310,10 +310,6 @@
         <translation>Beadmere guide une personne tout au long du chapelet, une prière à chaque pression d&apos;un bouton unique.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Crée un module de versets à partir de la Bible SWORD installée NOM, l&apos;écrit dans le fichier indiqué après l&apos;option, puis se termine.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOM</translation>
     </message>
@@ -332,6 +328,44 @@
             <numerusform>%n lignes de versets laissées vides&#xa0;: la Bible ne contient pas ces versets.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Crée un module de versets dans FILE à partir de la Bible SWORD installée NOM (son nom ou son abréviation, en majuscules ou minuscules), puis se termine.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Liste les Bibles SWORD installées, une par ligne&#xa0;: nom, description et langue, séparés par des tabulations, puis se termine.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>Le module de versets qu&apos;écrit --make-module.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>Aucune Bible n&apos;est installée pour SWORD.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>Les Bibles installées&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>«&#xa0;%1&#xa0;» désigne plus d&apos;une Bible installée&#xa0;; indiquez son nom exact</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>aucune Bible nommée «&#xa0;%1&#xa0;» n&apos;est installée</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Création du module à partir de %1, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1254,17 +1288,6 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>le serveur vocal ne répond pas</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>le serveur vocal s&apos;est arrêté</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1273,6 +1296,10 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>le serveur vocal reçoit les textes mais ne les prononce pas&#xa0;; le périphérique audio ne fonctionne peut-être pas</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>le serveur vocal s&apos;est arrêté</translation>
     </message>
 </context>
 <context>

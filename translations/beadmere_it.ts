@@ -310,10 +310,6 @@
         <translation>Beadmere accompagna una persona nella preghiera del rosario, una preghiera per ogni pressione di un unico pulsante.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Crea un modulo di versetti dalla Bibbia SWORD installata NOME, lo scrive nel file indicato dopo l&apos;opzione e termina.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOME</translation>
     </message>
@@ -332,6 +328,44 @@
             <numerusform>%n righe di versetti lasciate vuote: nella Bibbia mancano i versetti.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Crea un modulo di versetti in FILE dalla Bibbia SWORD installata NOME (il suo nome o la sua abbreviazione, in maiuscolo o minuscolo) e termina.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Elenca le Bibbie SWORD installate, una per riga: nome, descrizione e lingua, separati da tabulazioni, e termina.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>Il modulo di versetti che --make-module scrive.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>Non è installata alcuna Bibbia per SWORD.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>Le Bibbie installate:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>«%1» indica più di una Bibbia installata; indicane il nome esatto</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>non è installata alcuna Bibbia di nome «%1»</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Creazione del modulo da %1, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1254,17 +1288,6 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>il server vocale non risponde</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>il server vocale si è fermato</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1273,6 +1296,10 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>il server vocale riceve i testi ma non li pronuncia; il dispositivo audio potrebbe non funzionare</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>il server vocale si è fermato</translation>
     </message>
 </context>
 <context>

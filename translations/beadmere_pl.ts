@@ -311,10 +311,6 @@
         <translation>Beadmere prowadzi jedną osobę przez różaniec: jedna modlitwa po każdym naciśnięciu jednego przycisku.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Tworzy moduł wersetów z zainstalowanej Biblii SWORD o nazwie NAZWA, zapisuje go do pliku podanego po opcji i kończy działanie.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NAZWA</translation>
     </message>
@@ -335,6 +331,44 @@
             <numerusform>%n wierszy wersetów pozostało pustych: w Biblii brakuje tych wersetów.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Tworzy moduł wersetów w FILE z zainstalowanej Biblii SWORD o nazwie NAZWA (jej nazwa lub skrót, wielkość liter bez znaczenia) i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Wypisuje zainstalowane Biblie SWORD, po jednej w wierszu: nazwę, opis i język, rozdzielone tabulatorami, i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>Moduł wersetów zapisywany przez --make-module.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>Nie zainstalowano żadnej Biblii dla SWORD.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>Zainstalowane Biblie:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>„%1” oznacza więcej niż jedną zainstalowaną Biblię; podaj dokładną nazwę</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>nie zainstalowano Biblii o nazwie „%1”</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Tworzenie modułu z %1, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1261,17 +1295,6 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>serwer mowy nie odpowiada</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>serwer mowy zatrzymał się</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1280,6 +1303,10 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>serwer mowy przyjmuje teksty, ale ich nie wypowiada; być może urządzenie dźwiękowe nie działa</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>serwer mowy zatrzymał się</translation>
     </message>
 </context>
 <context>

@@ -310,10 +310,6 @@
         <translation>O Beadmere conduz uma pessoa pelo terço, uma oração cada vez que se aperta um único botão.</translation>
     </message>
     <message>
-        <source>Makes a verse module from the installed SWORD Bible NAME, written to the file given after the option, and ends.</source>
-        <translation>Cria um módulo de versículos a partir da Bíblia NOME instalada no SWORD, grava-o no arquivo indicado depois da opção e encerra.</translation>
-    </message>
-    <message>
         <source>NAME</source>
         <translation>NOME</translation>
     </message>
@@ -332,6 +328,44 @@
             <numerusform>%n linhas de versículos ficaram vazias: faltam os versículos delas na Bíblia.
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Makes a verse module from the installed SWORD Bible NAME (its name or abbreviation, in any case) into FILE, and ends.</source>
+        <translation>Cria um módulo de versículos em FILE a partir da Bíblia NOME instalada no SWORD (seu nome ou sua abreviatura, em maiúsculas ou minúsculas) e encerra.</translation>
+    </message>
+    <message>
+        <source>Lists the installed SWORD Bibles, one a line: name, description and language, separated by tabs, and ends.</source>
+        <translation>Lista as Bíblias instaladas no SWORD, uma por linha: nome, descrição e idioma, separados por tabulações, e encerra.</translation>
+    </message>
+    <message>
+        <source>The verse module --make-module writes.</source>
+        <translation>O módulo de versículos que --make-module grava.</translation>
+    </message>
+    <message>
+        <source>No Bible is installed for SWORD.
+</source>
+        <translation>Nenhuma Bíblia está instalada no SWORD.
+</translation>
+    </message>
+    <message>
+        <source>The installed Bibles:
+</source>
+        <translation>As Bíblias instaladas:
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one installed Bible; give its name exactly</source>
+        <translation>“%1” designa mais de uma Bíblia instalada; indique o nome exato</translation>
+    </message>
+    <message>
+        <source>no Bible named &quot;%1&quot; is installed</source>
+        <translation>nenhuma Bíblia chamada “%1” está instalada</translation>
+    </message>
+    <message>
+        <source>Making the module from %1, %2.
+</source>
+        <translation>Criando o módulo a partir de %1, %2.
+</translation>
     </message>
 </context>
 <context>
@@ -1254,17 +1288,6 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     </message>
 </context>
 <context>
-    <name>SpeechServer</name>
-    <message>
-        <source>the speech server does not answer</source>
-        <translation>o servidor de voz não responde</translation>
-    </message>
-    <message>
-        <source>the speech server has stopped</source>
-        <translation>o servidor de voz parou</translation>
-    </message>
-</context>
-<context>
     <name>SpeechWorker</name>
     <message>
         <source>the speech engine gave no reason</source>
@@ -1273,6 +1296,10 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>the speech server takes texts but does not say them; the sound device may not be working</source>
         <translation>o servidor de voz recebe os textos mas não os fala; talvez o dispositivo de som não esteja funcionando</translation>
+    </message>
+    <message>
+        <source>the speech server has stopped</source>
+        <translation>o servidor de voz parou</translation>
     </message>
 </context>
 <context>

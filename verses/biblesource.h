@@ -13,6 +13,7 @@ struct BibleDetails
     QString description; // as in "King James Version"
     QString language;    // its Lang, as in "en" or "pt-BR"
     QString license;     // its DistributionLicense, or its Copyright
+    QString abbreviation = {}; // its Abbreviation, as in "KJV"; may be empty
 };
 
 // The installed Bibles, as the SWORD module hands them over. The module is

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, asked from a terminal.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,7 +12,41 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void findsTheBible_data();
+    void findsTheBible();
+    void listsTheBibles();
 };
+
+namespace {
+
+struct Answer
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// With no display and Qt told to use X11, any attempt at a window would end
+// the program with Qt's own error instead of the answer.
+Answer run(const QStringList &arguments, bool windowless)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), windowless ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    // Without one, Qt's own warning about it would come first.
+    QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(BEADMERE_BINARY_DIR "/beadmere"), arguments);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+} // namespace
 
 void TestCommandLine::answers_data()
 {
@@ -34,15 +69,10 @@ void TestCommandLine::answers_data()
         << QStringList{"--make-module", "engKJV2006eb"} << 2 << QString()
         << QStringLiteral("beadmere: --make-module needs a Bible and a file, as in: beadmere --make-module "
                           "engKJV2006eb kjv.bsm\n");
-    QTest::newRow("--make-module of a Bible not installed")
-        << QStringList{"--make-module", "NoSuchBible", "x.bsm"} << 1 << QString()
-        << QStringLiteral("beadmere: no Bible named \"NoSuchBible\" is installed\n");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString()
                                     << QStringLiteral("beadmere: Unknown option 'bogus'.\n");
 }
 
-// With no display and Qt told to use X11, any attempt at a window would end
-// the program with Qt's own error instead of the answer.
 void TestCommandLine::answers()
 {
     QFETCH(QStringList, arguments);
@@ -50,30 +80,76 @@ void TestCommandLine::answers()
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const bool windowless = status == 0 || arguments.contains(QStringLiteral("--make-module"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), windowless ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
-    // Without one, Qt's own warning about it would come first.
-    QTemporaryDir runtime;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(BEADMERE_BINARY_DIR "/beadmere"), arguments);
-    QVERIFY(program.waitForFinished(60000));
-    const QString shownOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString shownErr = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == status, qPrintable(shownErr));
+    const Answer answer = run(arguments, status == 0 || arguments.contains(QStringLiteral("--make-module")));
+    QVERIFY2(answer.status == status, qPrintable(answer.err));
     if (out == QLatin1String("Usage: ")) {
-        QVERIFY2(shownOut.startsWith(out), qPrintable(shownOut));
-        for (const char *option : {"--help", "--version", "--make-module"})
-            QVERIFY2(shownOut.contains(QLatin1String(option)), option);
+        QVERIFY2(answer.out.startsWith(out), qPrintable(answer.out));
+        // The usage line names what --make-module writes.
+        const QString usage = answer.out.left(answer.out.indexOf(QLatin1Char('\n')));
+        QVERIFY2(usage.endsWith(QLatin1String(" [options] [FILE]")), qPrintable(usage));
+        for (const char *option : {"--help", "--version", "--make-module", "--list-bibles"})
+            QVERIFY2(answer.out.contains(QLatin1String(option)), option);
     } else {
-        QCOMPARE(shownOut, out);
+        QCOMPARE(answer.out, out);
     }
-    QCOMPARE(shownErr, err);
+    QCOMPARE(answer.err, err);
+}
+
+// The Bibles of sword-text-kjv, sword-text-web and sword-text-sparv, which
+// ./test installs.
+void TestCommandLine::findsTheBible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString kjv = QStringLiteral("Making the module from engKJV2006eb, King James Version.\n");
+    QTest::newRow("its name") << "engKJV2006eb" << 0 << QString() << QString();
+    QTest::newRow("its abbreviation") << "KJV" << 0 << kjv << QString();
+    QTest::newRow("its abbreviation in lower case") << "kjv" << 0 << kjv << QString();
+    QTest::newRow("its name in upper case")
+        << "ENGWEB2015EB" << 0 << QStringLiteral("Making the module from engWEB2015eb, World English Bible with Deuterocanon.\n")
+        << QString();
+    QTest::newRow("the Spanish one's abbreviation")
+        << "rv1909" << 0 << QStringLiteral("Making the module from spaRV1909eb, Reina Valera 1909.\n") << QString();
+    const QString installed = QStringLiteral("The installed Bibles:\n"
+                                             "  engKJV2006eb (KJV)  King James Version\n"
+                                             "  engWEB2015eb (WEB)  World English Bible with Deuterocanon\n"
+                                             "  spaRV1909eb (RV1909)  Reina Valera 1909\n");
+    QTest::newRow("none installed")
+        << "NoSuchBible" << 1 << QString()
+        << QStringLiteral("beadmere: no Bible named \"NoSuchBible\" is installed\n") + installed;
+    QTest::newRow("a part of a name") << "KJ" << 1 << QString()
+                                      << QStringLiteral("beadmere: no Bible named \"KJ\" is installed\n") + installed;
+}
+
+void TestCommandLine::findsTheBible()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("made.bsm"));
+    const Answer answer = run({QStringLiteral("--make-module"), name, file}, true);
+    QVERIFY2(answer.status == status, qPrintable(answer.err));
+    // What a Bible without every verse of the module adds comes after.
+    QVERIFY2(answer.out.startsWith(out) && (!out.isEmpty() || !answer.out.startsWith(QLatin1String("Making"))),
+             qPrintable(answer.out));
+    QCOMPARE(answer.err, err);
+    QCOMPARE(QFile::exists(file), status == 0);
+}
+
+void TestCommandLine::listsTheBibles()
+{
+    const Answer answer = run({QStringLiteral("--list-bibles")}, true);
+    QCOMPARE(answer.status, 0);
+    QCOMPARE(answer.out, QStringLiteral("engKJV2006eb\tKing James Version\ten\n"
+                                        "engWEB2015eb\tWorld English Bible with Deuterocanon\ten\n"
+                                        "spaRV1909eb\tReina Valera 1909\tes\n"));
+    QCOMPARE(answer.err, QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

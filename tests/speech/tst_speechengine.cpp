@@ -2,6 +2,9 @@
 #include "speech/ttsspeaker.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QFile>
 #include <QSignalSpy>
@@ -37,20 +40,15 @@ bool runs(pid_t pid)
 }
 
 // Speech comes back once the server does: a speaker given up on starts
-// afresh when chosen again, and may need a moment for its last connection
-// to come back from the server.
-bool speaksAgain(TtsSpeaker &speaker)
+// afresh when chosen again, and tells at once while its last connection has
+// not yet come back from the server.
+bool saysAmen(TtsSpeaker &speaker)
 {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        QSignalSpy finished(&speaker, &Speaker::finished);
-        QSignalSpy unavailable(&speaker, &Speaker::unavailable);
-        speaker.start();
-        speaker.say({{QStringLiteral("Amen."), QLocale::English}});
-        if (finished.wait(5000))
-            return true;
-        QTest::qWait(500);
-    }
-    return false;
+    QSignalSpy finished(&speaker, &Speaker::finished);
+    QSignalSpy unavailable(&speaker, &Speaker::unavailable);
+    speaker.start();
+    speaker.say({{QStringLiteral("Amen."), QLocale::English}});
+    return QTest::qWaitFor([&] { return !finished.isEmpty() || !unavailable.isEmpty(); }, 10000) && !finished.isEmpty();
 }
 
 } // namespace
@@ -69,7 +67,7 @@ private Q_SLOTS:
     void aNewRequestTakesOver();
     void withoutTheModule();
     void aServerThatHangsIsTold();
-    void aServerItStartedIsStopped();
+    void anotherClientSpeaksOn();
     // Last: the private server does not come back.
     void aServerThatDiesIsTold();
 
@@ -85,10 +83,11 @@ void TestSpeechEngine::initTestCase()
     QVERIFY2(qEnvironmentVariableIsSet("SPEECHD_ADDRESS"), "run through run-with-private-speechd.sh");
     QCOMPARE(m_speaker.unavailableReason(), QString());
     QSignalSpy unavailable(&m_speaker, &Speaker::unavailable);
+    QSignalSpy finished(&m_speaker, &Speaker::finished);
     m_speaker.start();
-    // A failure to connect is told within a few milliseconds.
-    QTest::qWait(200);
-    QVERIFY2(unavailable.isEmpty(), unavailable.isEmpty() ? "" : qPrintable(unavailable.first().first().toString()));
+    // In a language of no test below, which each wants its voice chosen first.
+    m_speaker.say({{QStringLiteral("Amen."), QLocale::Dutch}});
+    QVERIFY2(finished.wait(20000), unavailable.isEmpty() ? "" : qPrintable(unavailable.first().first().toString()));
 }
 
 void TestSpeechEngine::speaksInEachLanguage_data()
@@ -132,19 +131,23 @@ void TestSpeechEngine::aNewRequestTakesOver()
     // the second is told.
     const QString rosary = ::rosary();
     QSignalSpy finished(&m_speaker, &Speaker::finished);
+    QSignalSpy began(&m_speaker, &TtsSpeaker::began);
     m_speaker.say({{rosary, QLocale::English}, {QStringLiteral("Amen."), QLocale::Latin}});
-    QTest::qWait(50);
+    QVERIFY(began.wait(20000));
     m_speaker.say({{QStringLiteral("Amen."), QLocale::English}});
     QVERIFY(finished.wait(20000));
-    QTest::qWait(500);
-    QCOMPARE(finished.size(), 1);
+    // A late word of the first would come before the end of a later text.
+    m_speaker.say({{QStringLiteral("Amen."), QLocale::English}});
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.size(), 2);
 
     // Stopped, nothing is told at all.
     m_speaker.say({{rosary, QLocale::English}});
-    QTest::qWait(50);
+    QVERIFY(began.wait(20000));
     m_speaker.stop();
-    QTest::qWait(1000);
-    QCOMPARE(finished.size(), 1);
+    m_speaker.say({{QStringLiteral("Amen."), QLocale::English}});
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.size(), 3);
 }
 
 void TestSpeechEngine::withoutTheModule()
@@ -166,12 +169,13 @@ void TestSpeechEngine::aServerThatHangsIsTold()
     const auto resume = qScopeGuard([server] { ::kill(server, SIGCONT); });
     {
         TtsSpeaker speaker{QStringLiteral(BEADMERE_SPEECH_MODULE)};
-        QVERIFY(speaksAgain(speaker));
+        QVERIFY(QTest::qWaitFor([&] { return saysAmen(speaker); }, 60000));
 
         // Stopped in the middle of a text, the server answers nothing more.
         QSignalSpy unavailable(&speaker, &Speaker::unavailable);
+        QSignalSpy began(&speaker, &TtsSpeaker::began);
         speaker.say({{rosary(), QLocale::English}});
-        QTest::qWait(300);
+        QVERIFY(began.wait(20000));
         QCOMPARE(::kill(server, SIGSTOP), 0);
         QVERIFY(unavailable.wait(20000));
         QCOMPARE(unavailable.first().first().toString(), QStringLiteral("the speech server does not answer"));
@@ -179,62 +183,122 @@ void TestSpeechEngine::aServerThatHangsIsTold()
         speaker.say({{QStringLiteral("Amen."), QLocale::English}});
         speaker.stop();
         speaker.start();
-        QTest::qWait(100);
         QCOMPARE(::kill(server, SIGCONT), 0);
-        QVERIFY(speaksAgain(speaker));
+        QVERIFY(QTest::qWaitFor([&] { return saysAmen(speaker); }, 60000));
 
         // Its end does not wait for a server that hangs.
         speaker.say({{rosary(), QLocale::English}});
-        QTest::qWait(300);
+        QVERIFY(began.wait(20000));
         QCOMPARE(::kill(server, SIGSTOP), 0);
     }
     QCOMPARE(::kill(server, SIGCONT), 0);
-    QVERIFY(speaksAgain(m_speaker));
+    QVERIFY(QTest::qWaitFor([&] { return saysAmen(m_speaker); }, 60000));
 }
 
-void TestSpeechEngine::aServerItStartedIsStopped()
+void TestSpeechEngine::anotherClientSpeaksOn()
 {
-    // A server of its own, which the client library starts as it finds none
-    // at the session's address, as on a desktop where nothing else speaks.
-    QTemporaryDir runtime(QStringLiteral("/tmp/beadmere-speechd-XXXXXX"));
-    QVERIFY(runtime.isValid());
+    // As on a desktop where nothing spoke before Read Aloud: the engine's
+    // connection starts the session's server, and a screen reader then
+    // speaks through the same server.
+    QTemporaryDir session(QStringLiteral("/tmp/beadmere-speechd-XXXXXX"));
+    QVERIFY(session.isValid());
+    const QDir dir(session.path());
+    // The private configuration, which also tells each client's connection.
+    QFile privateConfig(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("speech-dispatcher/speechd.conf")));
+    QVERIFY(privateConfig.open(QIODevice::ReadOnly));
+    QString config = QString::fromUtf8(privateConfig.readAll());
+    config.replace(QRegularExpression(QStringLiteral("^LogLevel .*$"), QRegularExpression::MultilineOption), QStringLiteral("LogLevel 4"));
+    config.replace(QRegularExpression(QStringLiteral("^LogDir .*$"), QRegularExpression::MultilineOption),
+                   QStringLiteral("LogDir \"%1\"").arg(dir.filePath(QStringLiteral("log"))));
+    QVERIFY(dir.mkpath(QStringLiteral("config/speech-dispatcher")) && dir.mkpath(QStringLiteral("log")) && dir.mkpath(QStringLiteral("run")));
+    QFile sessionConfig(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+    QVERIFY(sessionConfig.open(QIODevice::WriteOnly));
+    sessionConfig.write(config.toUtf8());
+    sessionConfig.close();
+    QFile::setPermissions(dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
     const QByteArray address = qgetenv("SPEECHD_ADDRESS");
     const QByteArray command = qgetenv("SPEECHD_CMD");
     const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray configDir = qgetenv("XDG_CONFIG_HOME");
     qunsetenv("SPEECHD_ADDRESS");
     qputenv("SPEECHD_CMD", "speech-dispatcher");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("run"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     const auto restore = qScopeGuard([&] {
         qputenv("SPEECHD_ADDRESS", address);
         qputenv("SPEECHD_CMD", command);
         qputenv("XDG_RUNTIME_DIR", runtimeDir);
+        qputenv("XDG_CONFIG_HOME", configDir);
     });
-    pid_t started = 0;
-    const auto stopLeftover = qScopeGuard([&started] {
-        if (started > 0 && runs(started))
-            ::kill(started, SIGKILL);
+    pid_t server = 0;
+    // The test's own server, ended by the test once it has been looked at.
+    const auto endServer = qScopeGuard([&server] {
+        if (server > 0 && runs(server))
+            ::kill(server, SIGTERM);
     });
+    const auto clients = [&dir] {
+        QFile log(dir.filePath(QStringLiteral("log/speech-dispatcher.log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("Adding client on fd") : 0;
+    };
+    const QString sentence = QStringLiteral("A screen reader reads this sentence to its end, word after word, "
+                                            "whatever another program does with its own speech. ").repeated(3);
+    QProcess reader;
+    // The reader never starts a server of its own: it speaks through the one there is.
+    QProcessEnvironment readerEnvironment = QProcessEnvironment::systemEnvironment();
+    readerEnvironment.insert(QStringLiteral("SPEECHD_CMD"), QStringLiteral("/bin/false"));
+    reader.setProcessEnvironment(readerEnvironment);
+    const auto readerTime = [&reader, &sentence] {
+        QElapsedTimer time;
+        time.start();
+        reader.start(QStringLiteral("spd-say"), {QStringLiteral("--wait"), sentence});
+        return time;
+    };
 
+    qint64 aloneTook = 0;
+    QElapsedTimer together;
     {
         TtsSpeaker speaker{QStringLiteral(BEADMERE_SPEECH_MODULE)};
         QSignalSpy finished(&speaker, &Speaker::finished);
         QSignalSpy unavailable(&speaker, &Speaker::unavailable);
         speaker.say({{QStringLiteral("Amen."), QLocale::English}});
         QVERIFY2(finished.wait(60000), unavailable.isEmpty() ? "" : qPrintable(unavailable.first().first().toString()));
-        QFile pidFile(runtime.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+        QFile pidFile(dir.filePath(QStringLiteral("run/speech-dispatcher/pid/speech-dispatcher.pid")));
         QVERIFY(pidFile.open(QIODevice::ReadOnly));
-        started = pid_t(pidFile.readAll().trimmed().toInt());
-        QVERIFY(runs(started));
+        server = pid_t(pidFile.readAll().trimmed().toInt());
+        QVERIFY(runs(server));
+
+        // How long the sentence takes when nothing else happens.
+        QElapsedTimer alone = readerTime();
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(reader.exitCode(), 0);
+        aloneTook = alone.elapsed();
+
+        QSignalSpy began(&speaker, &TtsSpeaker::began);
+        speaker.say({{rosary(), QLocale::English}});
+        QVERIFY(began.wait(20000));
+        const int before = clients();
+        together = readerTime();
+        QTRY_VERIFY_WITH_TIMEOUT(clients() > before, 20000);
+        QVERIFY(reader.state() == QProcess::Running);
     }
-    QVERIFY(!runs(started));
+    // The reader's sentence goes on to its end, not cut short, and its
+    // server stays.
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(reader.exitCode(), 0);
+    QVERIFY2(together.elapsed() > aloneTook * 8 / 10,
+             qPrintable(QStringLiteral("cut short after %1 ms of %2").arg(together.elapsed()).arg(aloneTook)));
+    QVERIFY(runs(server));
 }
 
 void TestSpeechEngine::aServerThatDiesIsTold()
 {
     QSignalSpy unavailable(&m_speaker, &Speaker::unavailable);
     QSignalSpy finished(&m_speaker, &Speaker::finished);
+    QSignalSpy began(&m_speaker, &TtsSpeaker::began);
     m_speaker.say({{rosary(), QLocale::English}});
-    QTest::qWait(300);
+    QVERIFY(began.wait(20000));
     QCOMPARE(::kill(privateServer(), SIGKILL), 0);
     // At once, not when the text's time is up.
     QVERIFY(unavailable.wait(10000));
