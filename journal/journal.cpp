@@ -3,6 +3,7 @@
 
 #include "storage/durablefile.h"
 #include "storage/latestwriter.h"
+#include "verses/moduleloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibrary>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -37,9 +37,8 @@ QString &defaultModuleSetting()
 
 QStringList moduleCandidates()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QStringLiteral("beadmere_journal")),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(BEADMERE_JOURNAL_MODULE_FROM_BINDIR)))};
+    return ModuleLoader::candidates(QStringLiteral("beadmere_journal"),
+                                    QStringLiteral(BEADMERE_JOURNAL_MODULE_FROM_BINDIR));
 }
 
 QJsonObject toJson(const JournalEntry &entry)
@@ -381,20 +380,10 @@ JournalStore *Journal::store()
 bool Journal::open()
 {
     if (!m_store) {
-        const QStringList candidates = m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath};
         QString loadError;
-        for (const QString &candidate : candidates) {
-            // Never unloaded: the store's code runs until the program ends.
-            QLibrary module(candidate);
-            auto create = reinterpret_cast<CreateJournalStore>(module.resolve(CreateJournalStoreName));
-            if (!create) {
-                if (loadError.isEmpty())
-                    loadError = module.errorString();
-                continue;
-            }
-            m_store.reset(create());
-            break;
-        }
+        if (auto *factory = ModuleLoader::load<JournalStoreFactory>(
+                m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath}, &loadError))
+            m_store.reset(factory->createJournalStore());
         if (!m_store) {
             m_problem = tr("the journal module could not be loaded (%1)").arg(loadError);
             return false;

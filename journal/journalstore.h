@@ -4,6 +4,7 @@
 #include "journalentry.h"
 
 #include <QDate>
+#include <QObject>
 #include <QList>
 #include <QString>
 
@@ -44,6 +45,14 @@ public:
     virtual bool keepIntentions(const Intentions &intentions) = 0;
 };
 
-// What the module exports, by this name.
-using CreateJournalStore = JournalStore *(*)();
-inline constexpr char CreateJournalStoreName[] = "beadmereCreateJournalStore";
+// What the journal's module offers; the id's number changes with any change
+// to JournalStore or JournalEntry, so that a module of another version is
+// never called.
+class JournalStoreFactory
+{
+public:
+    virtual ~JournalStoreFactory() = default;
+    virtual JournalStore *createJournalStore() = 0;
+};
+#define BeadmereJournalStoreFactory_iid "org.beadmere.JournalStoreFactory/1"
+Q_DECLARE_INTERFACE(JournalStoreFactory, BeadmereJournalStoreFactory_iid)

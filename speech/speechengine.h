@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
+
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -48,6 +50,13 @@ public:
     virtual void stop() = 0;
 };
 
-// What the module exports, by this name.
-using CreateSpeechEngine = SpeechEngine *(*)(SpeechEngine::Listener listener);
-inline constexpr char CreateSpeechEngineName[] = "beadmereCreateSpeechEngine";
+// What the speech module offers; the id's number changes with any change to
+// SpeechEngine, so that a module of another version is never called.
+class SpeechEngineFactory
+{
+public:
+    virtual ~SpeechEngineFactory() = default;
+    virtual SpeechEngine *createSpeechEngine(SpeechEngine::Listener listener) = 0;
+};
+#define BeadmereSpeechEngineFactory_iid "org.beadmere.SpeechEngineFactory/1"
+Q_DECLARE_INTERFACE(SpeechEngineFactory, BeadmereSpeechEngineFactory_iid)

@@ -140,8 +140,7 @@ void TtsEngine::giveUpWorker()
     });
 }
 
-// The module's one export: the program finds it by name when speech is first wanted.
-extern "C" Q_DECL_EXPORT SpeechEngine *beadmereCreateSpeechEngine(SpeechEngine::Listener listener)
+SpeechEngine *TtsModule::createSpeechEngine(SpeechEngine::Listener listener)
 {
     // The speech library writes to the server's socket without MSG_NOSIGNAL:
     // once the server has died, its next write (the one that says goodbye,

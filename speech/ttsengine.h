@@ -55,3 +55,14 @@ private:
     QThread *m_givenUp = nullptr;
     QTimer *m_callCheck;
 };
+
+// The module's one offer: the program loads it when speech is first wanted.
+class TtsModule : public QObject, public SpeechEngineFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BeadmereSpeechEngineFactory_iid)
+    Q_INTERFACES(SpeechEngineFactory)
+
+public:
+    SpeechEngine *createSpeechEngine(SpeechEngine::Listener listener) override;
+};

@@ -3,9 +3,7 @@
 
 #include "recitation/prayerlanguages.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "verses/moduleloader.h"
 
 TtsSpeaker::TtsSpeaker(const QString &modulePath, QObject *parent)
     : Speaker(parent)
@@ -17,9 +15,8 @@ TtsSpeaker::~TtsSpeaker() = default;
 
 QStringList TtsSpeaker::moduleCandidates()
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QStringLiteral("beadmere_speech")),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(BEADMERE_SPEECH_MODULE_FROM_BINDIR)))};
+    return ModuleLoader::candidates(QStringLiteral("beadmere_speech"),
+                                    QStringLiteral(BEADMERE_SPEECH_MODULE_FROM_BINDIR));
 }
 
 SpeechEngine *TtsSpeaker::engine() const
@@ -27,27 +24,19 @@ SpeechEngine *TtsSpeaker::engine() const
     if (m_loaded)
         return m_engine.get();
     m_loaded = true;
-    const QStringList candidates = m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath};
-    for (const QString &candidate : candidates) {
-        // Never unloaded: the engine's code runs until the program ends.
-        QLibrary module(candidate);
-        auto create = reinterpret_cast<CreateSpeechEngine>(module.resolve(CreateSpeechEngineName));
-        if (!create) {
-            if (m_loadError.isEmpty())
-                m_loadError = module.errorString();
-            continue;
-        }
-        auto *self = const_cast<TtsSpeaker *>(this);
-        SpeechEngine::Listener listener;
-        listener.began = [self] { Q_EMIT self->began(); };
-        listener.finished = [self] { Q_EMIT self->finished(); };
-        listener.unavailable = [self](const QString &reason) { Q_EMIT self->unavailable(reason); };
-        listener.voiceChosen = [self](QLocale::Language language, const QString &voice) {
-            Q_EMIT self->voiceChosen(language, voice);
-        };
-        m_engine.reset(create(std::move(listener)));
-        break;
-    }
+    auto *factory = ModuleLoader::load<SpeechEngineFactory>(
+        m_modulePath.isEmpty() ? moduleCandidates() : QStringList{m_modulePath}, &m_loadError);
+    if (!factory)
+        return nullptr;
+    auto *self = const_cast<TtsSpeaker *>(this);
+    SpeechEngine::Listener listener;
+    listener.began = [self] { Q_EMIT self->began(); };
+    listener.finished = [self] { Q_EMIT self->finished(); };
+    listener.unavailable = [self](const QString &reason) { Q_EMIT self->unavailable(reason); };
+    listener.voiceChosen = [self](QLocale::Language language, const QString &voice) {
+        Q_EMIT self->voiceChosen(language, voice);
+    };
+    m_engine.reset(factory->createSpeechEngine(std::move(listener)));
     return m_engine.get();
 }
 

@@ -119,8 +119,7 @@ QString SwordBibleSource::bookName(const QString &book)
     return text(sword::LocaleMgr::getSystemLocaleMgr()->translate(english.constData(), language.constData()));
 }
 
-// The module's one export: the program finds it by name when a Bible is first wanted.
-extern "C" Q_DECL_EXPORT BibleSource *beadmereCreateBibleSource()
+BibleSource *SwordModule::createBibleSource()
 {
     return new SwordBibleSource;
 }

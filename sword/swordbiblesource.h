@@ -30,3 +30,14 @@ private:
     std::unique_ptr<sword::SWMgr> m_manager;
     sword::SWModule *m_module = nullptr;
 };
+
+// The module's one offer: the program loads it when a Bible is first wanted.
+class SwordModule : public QObject, public BibleSourceFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BeadmereBibleSourceFactory_iid)
+    Q_INTERFACES(BibleSourceFactory)
+
+public:
+    BibleSource *createBibleSource() override;
+};

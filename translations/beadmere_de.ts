@@ -984,6 +984,13 @@ Das kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is of another version of Beadmere (%2, where %3 is wanted)</source>
+        <translation>%1 stammt von einer anderen Version von Beadmere (%2, benötigt wird %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>

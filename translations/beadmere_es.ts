@@ -984,6 +984,13 @@ Esto no se puede deshacer.</translation>
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is of another version of Beadmere (%2, where %3 is wanted)</source>
+        <translation>%1 es de otra versión de Beadmere (%2, cuando se necesita %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>

@@ -984,6 +984,13 @@ Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is of another version of Beadmere (%2, where %3 is wanted)</source>
+        <translation>%1 provient d’une autre version de Beadmere (%2, alors que %3 est attendu)</translation>
+    </message>
+</context>
+<context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>

@@ -984,6 +984,13 @@ L&apos;operazione non si può annullare.</translation>
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is of another version of Beadmere (%2, where %3 is wanted)</source>
+        <translation>%1 appartiene a un’altra versione di Beadmere (%2, mentre serve %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>

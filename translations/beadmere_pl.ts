@@ -991,6 +991,13 @@ Tej operacji nie można cofnąć.</translation>
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 is of another version of Beadmere (%2, where %3 is wanted)</source>
+        <translation>%1 pochodzi z innej wersji Beadmere (%2, a potrzebny jest %3)</translation>
+    </message>
+</context>
+<context>
     <name>PlaceDescription</name>
     <message>
         <source>Not started</source>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
+
 #include <QList>
 #include <QString>
 
@@ -38,6 +40,13 @@ public:
     virtual QString bookName(const QString &book) = 0;
 };
 
-// What the module exports, by this name.
-using CreateBibleSource = BibleSource *(*)();
-inline constexpr char CreateBibleSourceName[] = "beadmereCreateBibleSource";
+// What the SWORD module offers; the id's number changes with any change
+// to BibleSource, so that a module of another version is never called.
+class BibleSourceFactory
+{
+public:
+    virtual ~BibleSourceFactory() = default;
+    virtual BibleSource *createBibleSource() = 0;
+};
+#define BeadmereBibleSourceFactory_iid "org.beadmere.BibleSourceFactory/1"
+Q_DECLARE_INTERFACE(BibleSourceFactory, BeadmereBibleSourceFactory_iid)
