@@ -358,6 +358,9 @@ void TitleBox::showDayRule()
     m_days->setTitle(applies ? tr("Please Choose Day") : tr("Prayed on any day"));
     m_seasons->setEnabled(applies && m_sunday->isChecked());
     m_seasons->setTitle(applies ? tr("Liturgical Season") : tr("In any season"));
+    // Today's set names nothing this devotion prays.
+    m_todayCaption->setEnabled(applies);
+    m_todaysSet->setEnabled(applies);
 }
 
 void TitleBox::enableOkay()

@@ -118,7 +118,8 @@ QStringList dayControls(const Chooser &c)
                     .arg(caption(control));
     }
     seen << QStringLiteral("Okay %1").arg(c.get("Command1")->isEnabled());
-    seen << QStringLiteral("Label2 %1").arg(caption(c.get("Label2")));
+    for (const char *label : {"Label1", "Label2"})
+        seen << QStringLiteral("%1 %2 %3").arg(label, caption(c.get(label))).arg(c.get(label)->isEnabled());
     return seen;
 }
 
@@ -542,7 +543,7 @@ void TestTitleBox::dayRuleFollowsTheDevotion()
     // Nothing to choose, and the frames say why; the selection is kept.
     QCOMPARE(c.get<QGroupBox>("Frame1")->title(), QStringLiteral("Prayed on any day"));
     QCOMPARE(c.get<QGroupBox>("Frame2")->title(), QStringLiteral("In any season"));
-    for (const QString &name : DayOptions + SeasonOptions)
+    for (const QString &name : DayOptions + SeasonOptions + QStringList{"Label1", "Label2"})
         QVERIFY2(!c.get(name)->isEnabled(), qPrintable(name));
     QVERIFY(c.get("Command1")->isEnabled());
     const QStringList disabled = dayControls(c);
