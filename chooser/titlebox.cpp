@@ -174,6 +174,7 @@ TitleBox::TitleBox(const Clock &clock, QWidget *parent)
     m_zoom->apply();
     arrangeDays(luminous);
     load(clock.today());
+    showDayRule();
     enableOkay();
 
     (m_okay->isEnabled() ? m_okay : m_exit)->setFocus();
@@ -339,12 +340,32 @@ Devotion TitleBox::chosenDevotion() const
 void TitleBox::devotionChosen()
 {
     Preferences::setDevotion(chosenDevotion());
+    showDayRule();
     enableOkay();
+}
+
+bool TitleBox::dayRuleApplies() const
+{
+    return Devotions::followsTheDay(chosenDevotion());
+}
+
+void TitleBox::showDayRule()
+{
+    // The options keep their selection and their own enabled state beneath
+    // the frames', so the rosary finds them again as it left them.
+    const bool applies = dayRuleApplies();
+    m_days->setEnabled(applies);
+    m_days->setTitle(applies ? tr("Please Choose Day") : tr("Prayed on any day"));
+    m_seasons->setEnabled(applies && m_sunday->isChecked());
+    m_seasons->setTitle(applies ? tr("Liturgical Season") : tr("In any season"));
+    // Today's set names nothing this devotion prays.
+    m_todayCaption->setEnabled(applies);
+    m_todaysSet->setEnabled(applies);
 }
 
 void TitleBox::enableOkay()
 {
-    if (chosenDevotion() != Devotion::Rosary) {
+    if (!dayRuleApplies()) {
         m_okay->setEnabled(true);
         return;
     }
@@ -365,7 +386,7 @@ void TitleBox::dayChosen(MysterySet set)
 void TitleBox::sundayChosen()
 {
     m_todaysSet->setText(tr("Choose Season"));
-    m_seasons->setEnabled(true);
+    m_seasons->setEnabled(dayRuleApplies());
     for (QRadioButton *season : {m_adventToLent, m_lent, m_easterToAdvent})
         season->setEnabled(true);
     enableOkay();

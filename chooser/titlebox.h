@@ -69,6 +69,11 @@ private:
     static int clientHeightTwips(bool luminous);
     Devotion chosenDevotion() const;
     void devotionChosen();
+    // The days and seasons choose only for a devotion that follows the day;
+    // for any other they are disabled, their frames saying why, and they
+    // come back as they were.
+    void showDayRule();
+    bool dayRuleApplies() const;
     // Okay waits for a set of mysteries only when the devotion needs one.
     void enableOkay();
 

@@ -177,7 +177,10 @@ QString HelpWindow::printingText()
         "show, in the single language of the verses you are reading. All Prayers prints every "
         "prayer of the rosary in the language you are praying in now. Each item goes straight to "
         "your default printer, without a print dialog, so a printer is needed for these commands; "
-        "when none is set up, Beadmere offers to save the page as a PDF file.");
+        "when none is set up, Beadmere offers to save the page as a PDF file.")
+        + QStringLiteral(" ")
+        + tr("For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, "
+             "each with how many times it is said. Current Verse can be chosen only while a verse is on show.");
 }
 
 QString HelpWindow::preferencesText()

@@ -267,7 +267,7 @@ void MainWindow::connectMenu()
     connect(menu.printCurrentPrayer, &QAction::triggered, this,
             [this] { m_print->printCurrentPrayer(m_sequencer.shownPrayer(), m_sequencer.prayers()); });
     connect(menu.printAllPrayers, &QAction::triggered, this, [this] {
-        m_print->printAllPrayers(m_sequencer.prayers(), Devotions::prayers(m_sequencer.choice().devotion));
+        m_print->printDevotionPrayers(m_sequencer.prayers(), m_sequencer.choice());
     });
     connect(menu.printCurrentVerse, &QAction::triggered, this,
             [this] { m_print->printCurrentVerse(m_sequencer.shownVerse()); });
@@ -327,6 +327,7 @@ void MainWindow::load(const QString &tag)
 void MainWindow::load(const DevotionChoice &choice)
 {
     m_sequencer.startRecitation(choice);
+    showVerseItem();
     m_options->followInterfaceLanguage();
     prepareAhead();
     describePlaceForScreenReaders();
@@ -477,11 +478,18 @@ void MainWindow::stepBack()
 void MainWindow::showMovedPlace()
 {
     m_menu->back->setEnabled(m_sequencer.canStepBack());
+    showVerseItem();
     showIntention();
     describePlaceForScreenReaders();
     // Not started again while it runs, so that quick presses do not put it off.
     if (!m_comingPicture->isActive())
         m_comingPicture->start();
+}
+
+void MainWindow::showVerseItem()
+{
+    // Offered only while there is a verse to print.
+    m_menu->printCurrentVerse->setEnabled(!m_sequencer.shownVerse().isEmpty());
 }
 
 void MainWindow::describePlaceForScreenReaders()

@@ -65,6 +65,16 @@ bool PrintCommands::printAllPrayers(const PrayerTexts &prayers, const QList<Pray
                  tr("All Prayers"));
 }
 
+bool PrintCommands::printDevotionPrayers(const PrayerTexts &prayers, const DevotionChoice &choice)
+{
+    if (!Devotions::printedAsPrayed(choice.devotion))
+        return printAllPrayers(prayers, Devotions::prayers(choice.devotion));
+    const QString title = Devotions::title(choice.devotion);
+    return print(
+        [&](PrintDevice &device) { return printPrayedDocument(device, prayers, title, Devotions::steps(choice)); },
+        title);
+}
+
 bool PrintCommands::printCurrentVerse(const QString &verse)
 {
     if (verse.isEmpty()) {

@@ -32,6 +32,9 @@ public:
     bool printCurrentPrayer(const QString &shownPrayer, const PrayerTexts &loaded);
     bool printAllPrayers(const PrayerTexts &prayers,
                          const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));
+    // All the prayers of the devotion chosen: as it is prayed, where it is
+    // printed so, or else as printAllPrayers prints its prayers.
+    bool printDevotionPrayers(const PrayerTexts &prayers, const DevotionChoice &choice);
     // An empty verse only shows a message.
     bool printCurrentVerse(const QString &verse);
     // topic names the help text, as the file it may be saved to is named.

@@ -46,6 +46,52 @@ bool printTitledText(PrintDevice &device, const QString &title, const QString &t
     return device.endDocument();
 }
 
+// A prayer and how many times it is said, one press after another.
+struct Said
+{
+    PrayerSlot prayer;
+    int times = 1;
+
+    bool operator==(const Said &) const = default;
+};
+
+// A stretch of the steps of one stage and decade; decades prayed alike one
+// after the other are one part, times over.
+struct Part
+{
+    Stage stage;
+    int decade;
+    QList<Said> prayers;
+    int times = 1;
+};
+
+QList<Part> prayedParts(const QList<DevotionStep> &steps)
+{
+    QList<Part> parts;
+    for (const DevotionStep &step : steps) {
+        if (parts.isEmpty() || parts.last().stage != step.stage || parts.last().decade != step.decade)
+            parts.append(Part{step.stage, step.decade, {}});
+        QList<Said> &said = parts.last().prayers;
+        for (const StepAction &action : step.actions) {
+            if (action.kind != StepAction::Kind::Prayer)
+                continue;
+            if (!said.isEmpty() && said.last().prayer == action.prayer)
+                ++said.last().times;
+            else
+                said.append(Said{action.prayer});
+        }
+    }
+    QList<Part> merged;
+    for (const Part &part : std::as_const(parts)) {
+        if (!merged.isEmpty() && part.stage == Stage::Decade && merged.last().stage == Stage::Decade
+            && merged.last().prayers == part.prayers)
+            ++merged.last().times;
+        else
+            merged.append(part);
+    }
+    return merged;
+}
+
 } // namespace
 
 std::optional<PrayerSlot> prayerShowing(const PrayerTexts &loaded, const QString &shownPrayer)
@@ -110,6 +156,43 @@ bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers, co
     printWrapped(device, prayers.text(last));
     device.endLine();
     device.printLine(kAmen);
+    return device.endDocument();
+}
+
+bool printPrayedDocument(PrintDevice &device, const PrayerTexts &prayers, const QString &title,
+                         const QList<DevotionStep> &steps)
+{
+    device.endLine();
+    device.setFontSize(12);
+    headingFont(device);
+    printHeading(device, title);
+    device.setFontSize(10);
+    const auto times = [](int count, const QString &what) {
+        return QCoreApplication::translate("PrintDocuments", "%1 × %2", "how many times a prayer is said, the prayer")
+            .arg(count)
+            .arg(what);
+    };
+    for (const Part &part : prayedParts(steps)) {
+        // The prayers of a repeated decade stand in from its heading.
+        QString indent;
+        if (part.times > 1) {
+            device.endLine();
+            headingFont(device);
+            printHeading(device, QCoreApplication::translate("PrintDocuments", "%1 × Decade",
+                                                             "how many decades are prayed alike")
+                                     .arg(part.times));
+            indent = QStringLiteral("    ");
+        }
+        for (const Said &said : part.prayers) {
+            const QString name = Catalogue::displayName(said.prayer);
+            device.endLine();
+            headingFont(device);
+            printHeading(device, indent + (said.times > 1 ? times(said.times, name) : name));
+            printWrapped(device, prayers.text(said.prayer));
+            device.endLine();
+            device.printLine(kAmen);
+        }
+    }
     return device.endDocument();
 }
 

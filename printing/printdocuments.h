@@ -23,6 +23,11 @@ bool printCurrentPrayerDocument(PrintDevice &device, const QString &shownPrayer,
 // of the Cross) ending the page.
 bool printAllPrayersDocument(PrintDevice &device, const PrayerTexts &prayers,
                              const QList<PrayerSlot> &sections = Devotions::prayers(Devotion::Rosary));
+// The prayers of a devotion as they are prayed, from its steps, under its
+// title: each with how many times it is said over the beads in a row, and
+// decades prayed alike given once with how many there are.
+bool printPrayedDocument(PrintDevice &device, const PrayerTexts &prayers, const QString &title,
+                         const QList<DevotionStep> &steps);
 bool printVerseDocument(PrintDevice &device, const QString &verse);
 bool printHelpDocument(PrintDevice &device, const QString &helpText);
 // A month of the prayer journal, under its title.

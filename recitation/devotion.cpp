@@ -234,6 +234,16 @@ const QList<PrayerSlot> &prayers(Devotion devotion)
     return devotion == Devotion::Chaplet ? chapletPrayers : rosaryPrayers;
 }
 
+bool followsTheDay(Devotion devotion)
+{
+    return devotion == Devotion::Rosary;
+}
+
+bool printedAsPrayed(Devotion devotion)
+{
+    return devotion == Devotion::Chaplet;
+}
+
 QString tag(Devotion devotion)
 {
     switch (devotion) {

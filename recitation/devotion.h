@@ -76,6 +76,13 @@ namespace Devotions {
 const QList<DevotionStep> &steps(const DevotionChoice &choice);
 // The prayers a devotion says, in the order Print All Prayers prints them.
 const QList<PrayerSlot> &prayers(Devotion devotion);
+// Whether the day, and on a Sunday the liturgical season, chooses what is
+// prayed: the rosary's set of mysteries. The others are the same on any day.
+bool followsTheDay(Devotion devotion);
+// Whether Print All Prayers prints the prayers as they are prayed, from the
+// steps, each with how many times it is said; the rosary's sheet keeps its
+// own order, each prayer once.
+bool printedAsPrayed(Devotion devotion);
 // How a saved place and the chooser name a devotion.
 QString tag(Devotion devotion);
 std::optional<Devotion> fromTag(const QString &tag);

@@ -577,6 +577,10 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Solange Sie keine Gebetssprache gewählt haben, erscheinen die Gebete in der Sprache der Menüs, wenn Beadmere sie in dieser Sprache hat, sonst auf Englisch.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>Beim Barmherzigkeitsrosenkranz druckt „Alle Gebete drucken“ seine Gebete in der Reihenfolge, in der sie gebetet werden, jedes mit der Angabe, wie oft es gesprochen wird. „Aktuellen Vers drucken“ lässt sich nur wählen, solange ein Vers angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1138,6 +1142,16 @@ Möchten Sie es stattdessen als PDF-Datei speichern?</translation>
         <source>Beadmere Help</source>
         <translation>Beadmere-Hilfe</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Gesätz</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1472,6 +1486,14 @@ Ein weiteres Beadmere öffnen, ohne Ihre Stelle darin zu behalten?</translation>
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Anliegen…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>Für jeden Tag</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>In jeder Zeit</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,10 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Mientras no elija un idioma de las oraciones, estas aparecen en el idioma de los menús si Beadmere las tiene en él, y si no, en inglés.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>En la Coronilla de la Divina Misericordia, Imprimir todas las oraciones imprime sus oraciones en el orden en que se rezan, cada una con las veces que se dice. Imprimir versículo actual solo se puede elegir mientras se muestra un versículo.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1138,6 +1142,16 @@ Would you like to save it as a PDF file instead?</source>
         <source>Beadmere Help</source>
         <translation>Ayuda de Beadmere</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Decena</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1472,6 +1486,14 @@ Open another Beadmere without keeping your place in it?</source>
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Intenciones…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>Para cualquier día</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>En cualquier tiempo</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,10 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Tant que vous n&apos;avez pas choisi de langue des prières, elles s&apos;affichent dans la langue des menus lorsque Beadmere les possède dans cette langue, et sinon en anglais.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>Pour le Chapelet de la Divine Miséricorde, «&#xa0;Imprimer toutes les prières&#xa0;» imprime ses prières dans l&apos;ordre où on les prie, chacune avec le nombre de fois qu&apos;elle est dite. «&#xa0;Imprimer le verset actuel&#xa0;» ne peut être choisi que lorsqu&apos;un verset est affiché.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1138,6 +1142,16 @@ Voulez-vous plutôt l&apos;enregistrer en fichier PDF&#xa0;?</translation>
         <source>Beadmere Help</source>
         <translation>Aide de Beadmere</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Dizaine</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1472,6 +1486,14 @@ Ouvrir un autre Beadmere sans y garder votre position&#xa0;?</translation>
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Intentions…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>N&apos;importe quel jour</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>En tout temps</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,10 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Finché non sceglie una lingua delle preghiere, queste compaiono nella lingua dei menu quando Beadmere le ha in quella lingua, altrimenti in inglese.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>Per la Coroncina della Divina Misericordia, «Stampa tutte le preghiere» stampa le sue preghiere nell&apos;ordine in cui si recitano, ciascuna con quante volte va detta. «Stampa versetto corrente» si può scegliere solo mentre è visualizzato un versetto.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1138,6 +1142,16 @@ Vuole invece salvarlo come file PDF?</translation>
         <source>Beadmere Help</source>
         <translation>Guida di Beadmere</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Decina</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1472,6 +1486,14 @@ Aprire un altro Beadmere senza conservare la Sua posizione?</translation>
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Intenzioni…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>Per qualsiasi giorno</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>In ogni tempo</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Dopóki nie zostanie wybrany język modlitw, modlitwy są wyświetlane w języku menu, jeśli Beadmere ma je w tym języku, a w przeciwnym razie po angielsku.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>Dla Koronki do Miłosierdzia Bożego „Drukuj wszystkie modlitwy” drukuje jej modlitwy w kolejności, w jakiej są odmawiane, każdą z liczbą powtórzeń. „Drukuj bieżący werset” można wybrać tylko wtedy, gdy wyświetlany jest werset.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1145,6 +1149,16 @@ Czy zamiast tego zapisać to jako plik PDF?</translation>
         <source>Beadmere Help</source>
         <translation>Beadmere – pomoc</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Dziesiątek</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1479,6 +1493,14 @@ Czy otworzyć kolejny Beadmere bez zachowania miejsca w różańcu?</translation
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Intencje…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>Na dowolny dzień</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>W każdym okresie</translation>
     </message>
 </context>
 <context>

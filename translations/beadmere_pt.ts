@@ -577,6 +577,10 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <source>Until you choose a prayer language, the prayers are in the language of the menus when Beadmere has them in it, and in English otherwise.</source>
         <translation>Enquanto você não escolher um idioma das orações, elas aparecem no idioma dos menus quando o Beadmere as tem nele, e em inglês nos outros casos.</translation>
     </message>
+    <message>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
+        <translation>Para o Terço da Divina Misericórdia, Imprimir todas as orações imprime as orações na ordem em que são rezadas, cada uma com quantas vezes é dita. Imprimir versículo atual só pode ser escolhido enquanto um versículo está na tela.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionsDialog</name>
@@ -1138,6 +1142,16 @@ Deseja salvá-lo como arquivo PDF?</translation>
         <source>Beadmere Help</source>
         <translation>Ajuda do Beadmere</translation>
     </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>how many times a prayer is said, the prayer</comment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × Decade</source>
+        <comment>how many decades are prayed alike</comment>
+        <translation>%1 × Dezena</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1472,6 +1486,14 @@ Deseja abrir outro Beadmere, sem que ele guarde o ponto do terço em que você e
     <message>
         <source>&amp;Intentions…</source>
         <translation>&amp;Intenções…</translation>
+    </message>
+    <message>
+        <source>Prayed on any day</source>
+        <translation>Para qualquer dia</translation>
+    </message>
+    <message>
+        <source>In any season</source>
+        <translation>Em qualquer tempo</translation>
     </message>
 </context>
 <context>

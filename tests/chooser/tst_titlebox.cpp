@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <optional>
+
 namespace {
 
 bool storeLuminous(bool included)
@@ -100,6 +102,27 @@ QRect captionRoom(QAbstractButton *button)
                                            &style, button);
 }
 
+// Everything of the days and seasons a user sees or can change: each frame
+// and option, checked, enabled, where, and its caption; and Okay.
+QStringList dayControls(const Chooser &c)
+{
+    QStringList seen;
+    for (const QString &name : QStringList{"Frame1", "Frame2"} + DayOptions + SeasonOptions) {
+        QWidget *control = c.get(name);
+        const auto *option = qobject_cast<QAbstractButton *>(control);
+        seen << QStringLiteral("%1 %2 %3 %4 %5 %6 '%7'")
+                    .arg(name, option && option->isChecked() ? "checked" : "-",
+                         control->isEnabled() ? "enabled" : "disabled", control->isVisible() ? "shown" : "hidden")
+                    .arg(control->x())
+                    .arg(control->width())
+                    .arg(caption(control));
+    }
+    seen << QStringLiteral("Okay %1").arg(c.get("Command1")->isEnabled());
+    for (const char *label : {"Label1", "Label2"})
+        seen << QStringLiteral("%1 %2 %3").arg(label, caption(c.get(label))).arg(c.get(label)->isEnabled());
+    return seen;
+}
+
 } // namespace
 
 class TestTitleBox : public QObject
@@ -120,6 +143,8 @@ private Q_SLOTS:
     void okayHandsOverToMainWindow();
     void choosingADevotion_data();
     void choosingADevotion();
+    void dayRuleFollowsTheDevotion_data();
+    void dayRuleFollowsTheDevotion();
     void cleanup();
     void includingLuminous_data();
     void includingLuminous();
@@ -463,6 +488,85 @@ void TestTitleBox::choosingADevotion()
     // The next start finds it as it was left.
     Chooser again(QDate(2024, 6, 2), luminous);
     QCOMPARE(again.get<QComboBox>("cboDevotion")->currentIndex(), item);
+}
+
+void TestTitleBox::dayRuleFollowsTheDevotion_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("luminous");
+    // Clicked, in order, while the rosary is chosen.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("item");
+    // The devotion was saved by the run before, so the chooser opens with it.
+    QTest::addColumn<bool>("saved");
+
+    const QDate sunday(2024, 6, 2);
+    const QDate monday(2024, 6, 3);
+    QTest::newRow("weekday, the chaplet") << monday << false << QStringList() << 2 << false;
+    QTest::newRow("weekday, all the mysteries with the Luminous") << monday << true << QStringList() << 1 << false;
+    QTest::newRow("Sunday, no season yet") << sunday << false << QStringList() << 2 << false;
+    QTest::newRow("Sunday, Lent chosen") << sunday << false << QStringList{"Option6"} << 1 << false;
+    QTest::newRow("weekday turned Sunday, Easter chosen")
+        << monday << true << QStringList{"Option2", "Option7"} << 2 << false;
+    QTest::newRow("season chosen, then a weekday") << sunday << false << QStringList{"Option5", "Option4"} << 2 << false;
+    QTest::newRow("saved chaplet, weekday") << monday << false << QStringList() << 2 << true;
+    QTest::newRow("saved all the mysteries, Sunday") << sunday << true << QStringList() << 1 << true;
+}
+
+void TestTitleBox::dayRuleFollowsTheDevotion()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, luminous);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, item);
+    QFETCH(bool, saved);
+
+    // How the rosary leaves the days and seasons on this date.
+    Chooser rosary(today, luminous);
+    QVERIFY(rosary.open());
+    for (const QString &name : std::as_const(clicks))
+        click(rosary.get(name));
+    const QStringList asTheRosaryLeftThem = dayControls(rosary);
+    QWidget *focused = QApplication::focusWidget();
+    const QImage looked = rosary.box.grab().toImage();
+
+    std::optional<Chooser> reopened;
+    if (saved) {
+        Preferences::setDevotion(Devotions::all().at(item));
+        reopened.emplace(today, luminous);
+        QVERIFY(reopened->open());
+    }
+    Chooser &c = saved ? *reopened : rosary;
+    auto *devotions = c.get<QComboBox>("cboDevotion");
+    devotions->setCurrentIndex(item);
+
+    // Nothing to choose, and the frames say why; the selection is kept.
+    QCOMPARE(c.get<QGroupBox>("Frame1")->title(), QStringLiteral("Prayed on any day"));
+    QCOMPARE(c.get<QGroupBox>("Frame2")->title(), QStringLiteral("In any season"));
+    for (const QString &name : DayOptions + SeasonOptions + QStringList{"Label1", "Label2"})
+        QVERIFY2(!c.get(name)->isEnabled(), qPrintable(name));
+    QVERIFY(c.get("Command1")->isEnabled());
+    const QStringList disabled = dayControls(c);
+    for (qsizetype i = 0; i < disabled.size(); ++i) {
+        if (disabled[i].startsWith(QLatin1String("Option")))
+            QCOMPARE(disabled[i].section(u' ', 0, 1), asTheRosaryLeftThem[i].section(u' ', 0, 1));
+    }
+
+    // The rosary again: all as it was, the Sunday's seasons and Okay's wait
+    // for one among it, and drawn as before.
+    devotions->setCurrentIndex(0);
+    QCOMPARE(dayControls(c), asTheRosaryLeftThem);
+    if (!saved) {
+        if (focused)
+            focused->setFocus();
+        QCOMPARE(c.box.grab().toImage(), looked);
+    }
+
+    // The keys pass over the disabled groups, from the buttons to Luminous.
+    devotions->setCurrentIndex(item);
+    c.get("Command2")->setFocus();
+    QTest::keyClick(&c.box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), c.get("chkLuminous"));
 }
 
 void TestTitleBox::keyboard_data()

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void chapletKeepsItsPicture();
     void menuBar_data();
     void menuBar();
+    void verseItemFollowsTheVerse_data();
+    void verseItemFollowsTheVerse();
     void trackerColoursStandApart_data();
     void trackerColoursStandApart();
     void missingModuleIsReportedOnce_data();
@@ -302,7 +305,8 @@ void TestMainWindow::menuBar_data()
     QTest::newRow("mnuJournal") << "mnuJournal" << "Prayer &Journal…" << true << none;
     QTest::newRow("mnucprayer") << "mnucprayer" << "Print Current Prayer" << true << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("mnuaprayers") << "mnuaprayers" << "Print All Prayers" << true << none;
-    QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << true << none;
+    // No verse before the first press.
+    QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << false << none;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("mnuopen") << "mnuopen" << "Open" << true << none;
     QTest::newRow("mnudscript") << "mnudscript" << "Default" << false << none;
@@ -334,6 +338,64 @@ void TestMainWindow::menuBar()
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->isEnabled(), enabled);
     QCOMPARE(item->shortcut(), shortcut);
+}
+
+void TestMainWindow::verseItemFollowsTheVerse_data()
+{
+    QTest::addColumn<DevotionChoice>("choice");
+    QTest::addColumn<bool>("module");
+    // The first press that shows a verse; 0: none does.
+    QTest::addColumn<int>("firstVerse");
+
+    // The rosary's introduction has no verses: the Sign of the Cross, the
+    // Creed, the Our Father, three Hail Marys and the Glory Be.
+    QTest::newRow("the rosary") << DevotionChoice{Devotion::Rosary, MysterySet::Sorrowful} << true << 8;
+    // The fixture's module holds the three traditional sets' verses.
+    QTest::newRow("all the mysteries")
+        << DevotionChoice{Devotion::AllMysteries, MysterySet::None, false} << true << 8;
+    QTest::newRow("the chaplet") << DevotionChoice{Devotion::Chaplet} << true << 0;
+    QTest::newRow("the rosary without mysteries") << DevotionChoice{} << true << 0;
+    QTest::newRow("the rosary without a module") << DevotionChoice{Devotion::Rosary, MysterySet::Joyful} << false << 0;
+}
+
+void TestMainWindow::verseItemFollowsTheVerse()
+{
+    QFETCH(DevotionChoice, choice);
+    QFETCH(bool, module);
+    QFETCH(int, firstVerse);
+
+    if (!module)
+        QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("default.bsm"))));
+    auto window = openMainWindow(m_printers, QDir(m_dir.path()).filePath(QStringLiteral("default.bsm")));
+    window->viewCommands().setSlideDuration(0);
+    window->load(choice);
+    QAction *item = window->menuItem(QStringLiteral("mnucverse"));
+    const auto versed = [firstVerse](int presses) { return firstVerse > 0 && presses >= firstVerse; };
+    QVERIFY(!item->isEnabled());
+    // Press by press to the last prayer, and Back over the first verse.
+    const int last = window->sequencer().place().lastPress;
+    for (int presses = 1; presses <= last; ++presses) {
+        window->view()->stepButton()->click();
+        QCOMPARE(window->sequencer().place().presses, presses);
+        QVERIFY2(item->isEnabled() == versed(presses), qPrintable(QString::number(presses)));
+    }
+    while (window->sequencer().place().presses > 1) {
+        window->menuItem(QStringLiteral("mnuBack"))->trigger();
+        const int presses = window->sequencer().place().presses;
+        QVERIFY2(item->isEnabled() == versed(presses), qPrintable(QString::number(presses)));
+    }
+    if (!module)
+        return;
+    // Where it is offered, it prints the verse on show.
+    for (int presses = 1; presses < std::max(firstVerse, 1); ++presses)
+        window->view()->stepButton()->click();
+    if (firstVerse > 0) {
+        m_printers.printer = QStringLiteral("Office");
+        m_printers.submitted.clear();
+        item->trigger();
+        QCOMPARE(m_printers.submitted.size(), 1);
+        m_printers.printer.clear();
+    }
 }
 
 void TestMainWindow::trackerColoursStandApart_data()

@@ -129,6 +129,8 @@ private:
         std::unique_ptr<IntentionsDialog> intentions;
         std::unique_ptr<BibleDialog> bible;
         std::array<std::unique_ptr<TitleBox>, 3> sundays;
+        // With a devotion that no day chooses, its frames saying so.
+        std::unique_ptr<TitleBox> chaplet;
     };
 
     QLabel *label(const char *name) const;
@@ -352,7 +354,7 @@ void TestReadability::captionsStayOnOneLine_data()
     // The chooser on a weekday, and on a Sunday of each season, whose
     // caption is then bold.
     const char *windows[] = {"titlebox", "titlebox, Advent Sunday", "titlebox, Lent Sunday", "titlebox, Easter Sunday",
-                             "Form1", "Help", "About", "Journal", "Intentions", "Bible"};
+                             "titlebox, chaplet, Advent Sunday", "Form1", "Help", "About", "Journal", "Intentions", "Bible"};
     for (const QString &language : std::as_const(languages)) {
         for (const char *window : windows) {
             for (int percent : WindowZoom::Steps)
@@ -373,6 +375,11 @@ QWidget *TestReadability::captionWindow(const QString &window, int percent, cons
         windows.chooser = std::make_unique<TitleBox>(*m_clock);
         for (std::size_t i = 0; i < std::size(m_sundays); ++i)
             windows.sundays[i] = std::make_unique<TitleBox>(*m_sundays[i]);
+        windows.chaplet = std::make_unique<TitleBox>(*m_sundays[0]);
+        windows.chaplet->findChild<QComboBox *>(QStringLiteral("cboDevotion"))
+            ->setCurrentIndex(int(Devotions::all().indexOf(Devotion::Chaplet)));
+        // The choice is kept for the next start; the other choosers open with the rosary.
+        Preferences::setDevotion(Devotion::Rosary);
         windows.help = std::make_unique<HelpWindow>(*m_printing);
         windows.about = std::make_unique<AboutBox>();
         windows.main->menuItem(QStringLiteral("mnuJournal"))->trigger();
@@ -383,11 +390,14 @@ QWidget *TestReadability::captionWindow(const QString &window, int percent, cons
                                  windows.intentions.get(), windows.bible.get()};
         for (const auto &sunday : windows.sundays)
             tops << sunday.get();
+        tops << windows.chaplet.get();
         for (QWidget *top : std::as_const(tops))
             top->show();
     }
     if (window == QLatin1String("Form1"))
         return windows.main->zoomPercent() == percent ? windows.main.get() : nullptr;
+    if (window.startsWith(QLatin1String("titlebox, chaplet")))
+        return windows.chaplet.get();
     if (window.startsWith(QLatin1String("titlebox, Advent")))
         return windows.sundays[0].get();
     if (window.startsWith(QLatin1String("titlebox, Lent")))

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void emptyVerseOnlyShowsMessage();
     void verseGoesToTheDefaultPrinter();
     void currentPrayerInAllLanguages();
+    void devotionPrayers_data();
+    void devotionPrayers();
     void printerFailures_data();
     void printerFailures();
     void printingSystemNotAnswering();
@@ -141,6 +143,37 @@ void TestPrintCommands::currentPrayerInAllLanguages()
     QVERIFY(m_commands->printCurrentPrayer(slots.gloryBe, slots));
     QCOMPARE(m_printers.submitted.size(), 1);
     QVERIFY(pdfText(m_printers.submitted[0].pdf).startsWith(QStringLiteral("Glory Be Glory be to the Father")));
+}
+
+void TestPrintCommands::devotionPrayers_data()
+{
+    QTest::addColumn<DevotionChoice>("choice");
+    // Empty: the rosary's sheet, as Print All Prayers has always printed it.
+    QTest::addColumn<QString>("begins");
+
+    QTest::newRow("the rosary") << DevotionChoice{Devotion::Rosary, MysterySet::Joyful} << QString();
+    QTest::newRow("all the mysteries") << DevotionChoice{Devotion::AllMysteries, MysterySet::None, true} << QString();
+    QTest::newRow("the chaplet") << DevotionChoice{Devotion::Chaplet}
+                                 << "The Divine Mercy Chaplet Sign of the Cross In the name of the Father";
+}
+
+void TestPrintCommands::devotionPrayers()
+{
+    QFETCH(DevotionChoice, choice);
+    QFETCH(QString, begins);
+
+    const PrayerTexts slots = Catalogue::prayerTexts(PrayerLanguage::English);
+    QVERIFY(m_commands->printDevotionPrayers(slots, choice));
+    QVERIFY(m_commands->printAllPrayers(slots));
+    QCOMPARE(m_printers.submitted.size(), 2);
+    const QString printed = pdfText(m_printers.submitted[0].pdf);
+    if (begins.isEmpty()) {
+        QCOMPARE(printed, pdfText(m_printers.submitted[1].pdf));
+        return;
+    }
+    QVERIFY2(printed.startsWith(begins), qPrintable(printed));
+    for (const char *counted : {"5 × Decade", "10 × Sorrowful Passion", "3 × Holy God"})
+        QVERIFY2(printed.contains(QString::fromUtf8(counted)), counted);
 }
 
 void TestPrintCommands::printerFailures_data()

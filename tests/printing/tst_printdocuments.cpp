@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <iterator>
+#include <optional>
+
 namespace {
 
 // Wide enough that no prayer wraps, so each body is one text entry.
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void allPrayers_data();
     void allPrayers();
     void chapletPrayers();
+    void chapletAsPrayed_data();
+    void chapletAsPrayed();
     void titledTexts_data();
     void titledTexts();
     void failureIsReported();
@@ -186,6 +191,57 @@ void TestPrintDocuments::chapletPrayers()
     QCOMPARE(device.lines().count(QStringLiteral(" Amen")), 7);
     for (PrayerSlot slot : {PrayerSlot::EternalFather, PrayerSlot::SorrowfulPassion, PrayerSlot::HolyGod})
         QCOMPARE(prayerShowing(english, english.text(slot)), std::optional<PrayerSlot>(slot));
+}
+
+void TestPrintDocuments::chapletAsPrayed_data()
+{
+    QTest::addColumn<PrayerLanguage>("language");
+    QTest::newRow("English") << PrayerLanguage::English;
+    QTest::newRow("Latin") << PrayerLanguage::Latin;
+    QTest::newRow("Spanish") << PrayerLanguage::Spanish;
+}
+
+// The Divine Mercy Chaplet as a person prays it from the sheet: on the
+// cross and the three beads after it, then five decades of the Eternal
+// Father and ten of the Sorrowful Passion, then Holy God three times.
+void TestPrintDocuments::chapletAsPrayed()
+{
+    QFETCH(PrayerLanguage, language);
+    const PrayerTexts texts = textsIn(language);
+
+    struct Row
+    {
+        const char *heading;
+        // None: a heading of its own, over the prayers said again and again.
+        std::optional<PrayerSlot> prayer;
+    };
+    const Row sheet[] = {
+        {"Sign of the Cross", PrayerSlot::SignOfCross},
+        {"Our Father", PrayerSlot::OurFather},
+        {"Hail Mary", PrayerSlot::HailMary},
+        {"Apostles' Creed", PrayerSlot::Creed},
+        {"5 × Decade", std::nullopt},
+        {"    Eternal Father", PrayerSlot::EternalFather},
+        {"    10 × Sorrowful Passion", PrayerSlot::SorrowfulPassion},
+        {"3 × Holy God", PrayerSlot::HolyGod},
+        {"Sign of the Cross", PrayerSlot::SignOfCross},
+    };
+    // The title and each heading on a line of their own, a rule's line below.
+    QStringList expected = {"", "The Divine Mercy Chaplet", ""};
+    for (const Row &row : sheet) {
+        expected << "" << QString::fromUtf8(row.heading) << "";
+        if (row.prayer)
+            expected << body(texts.text(*row.prayer)).mid(6).chopped(1) << " Amen";
+    }
+
+    RecordingPrintDevice device(kWidePage);
+    QVERIFY(printPrayedDocument(device, texts, Devotions::title(Devotion::Chaplet),
+                                Devotions::steps(DevotionChoice{Devotion::Chaplet})));
+    QCOMPARE(device.lines(), expected);
+    QVERIFY(device.ended());
+    // The title alone is at 12 points, and every heading is bold.
+    QCOMPARE(device.operations().count(QStringLiteral("size 12")), 1);
+    QCOMPARE(device.operations().count(QStringLiteral("bold on")), int(std::size(sheet)) + 1);
 }
 
 void TestPrintDocuments::titledTexts_data()
