@@ -129,18 +129,18 @@ void TestWayland::zoomKeepsTheWindowOnTheScreen()
         return window->frameGeometry().height() <= screen.height() * 9 / 10
                && window->frameGeometry().width() <= screen.width();
     };
-    QTRY_VERIFY2(wellWithin(), qPrintable(QStringLiteral("%1 px high at %2 % on %3")
-                                              .arg(window->frameGeometry().height())
-                                              .arg(window->zoomPercent())
-                                              .arg(screen.height())));
+    const auto measures = [&] {
+        return QStringLiteral("%1 px high at %2 % on %3")
+            .arg(window->frameGeometry().height())
+            .arg(window->zoomPercent())
+            .arg(screen.height());
+    };
+    QTRY_VERIFY2(wellWithin(), qPrintable(measures()));
     QVERIFY(window->zoomPercent() <= saved);
     int steps = 0;
     while (zoomIn->isEnabled() && steps++ < 8) {
         zoomIn->trigger();
-        QTRY_VERIFY2(wellWithin(), qPrintable(QStringLiteral("%1 px high at %2 % on %3")
-                                                  .arg(window->frameGeometry().height())
-                                                  .arg(window->zoomPercent())
-                                                  .arg(screen.height())));
+        QTRY_VERIFY2(wellWithin(), qPrintable(measures()));
     }
     QVERIFY(!zoomIn->isEnabled());
     QVERIFY(window->zoomPercent() < WindowZoom::Largest);
