@@ -180,7 +180,7 @@ QString HelpWindow::printingText()
         "when none is set up, Beadmere offers to save the page as a PDF file.")
         + QStringLiteral(" ")
         + tr("For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, "
-             "each with how many times it is said. Current Verse can be chosen only while a verse is on show.");
+             "each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.");
 }
 
 QString HelpWindow::preferencesText()

@@ -488,8 +488,9 @@ void MainWindow::showMovedPlace()
 
 void MainWindow::showVerseItem()
 {
-    // Offered only while there is a verse to print.
-    m_menu->printCurrentVerse->setEnabled(!m_sequencer.shownVerse().isEmpty());
+    // A recitation with verses keeps it, and before its first verse answers
+    // that there is none yet; one that never shows a verse does not offer it.
+    m_menu->printCurrentVerse->setEnabled(Devotions::readsVerses(m_sequencer.choice()));
 }
 
 void MainWindow::describePlaceForScreenReaders()

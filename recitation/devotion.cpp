@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "devotion.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 
 #include <map>
@@ -242,6 +243,13 @@ bool followsTheDay(Devotion devotion)
 bool printedAsPrayed(Devotion devotion)
 {
     return devotion == Devotion::Chaplet;
+}
+
+bool readsVerses(const DevotionChoice &choice)
+{
+    const QList<DevotionStep> &all = steps(choice);
+    return std::any_of(all.begin(), all.end(),
+                       [](const DevotionStep &step) { return step.verseSet != MysterySet::None; });
 }
 
 QString tag(Devotion devotion)

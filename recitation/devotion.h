@@ -83,6 +83,9 @@ bool followsTheDay(Devotion devotion);
 // steps, each with how many times it is said; the rosary's sheet keeps its
 // own order, each prayer once.
 bool printedAsPrayed(Devotion devotion);
+// Whether any press of the choice shows a verse; Print Current Verse is
+// offered only for one that does.
+bool readsVerses(const DevotionChoice &choice);
 // How a saved place and the chooser name a devotion.
 QString tag(Devotion devotion);
 std::optional<Devotion> fromTag(const QString &tag);

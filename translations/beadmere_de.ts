@@ -578,8 +578,8 @@ Verse aus einer anderen Bibel: Öffnen Sie das Menü „Module“ und klicken Si
         <translation>Solange Sie keine Gebetssprache gewählt haben, erscheinen die Gebete in der Sprache der Menüs, wenn Beadmere sie in dieser Sprache hat, sonst auf Englisch.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>Beim Barmherzigkeitsrosenkranz druckt „Alle Gebete drucken“ seine Gebete in der Reihenfolge, in der sie gebetet werden, jedes mit der Angabe, wie oft es gesprochen wird. „Aktuellen Vers drucken“ lässt sich nur wählen, solange ein Vers angezeigt wird.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>Beim Barmherzigkeitsrosenkranz druckt „Alle Gebete drucken“ seine Gebete in der Reihenfolge, in der sie gebetet werden, jedes mit der Angabe, wie oft es gesprochen wird. Da er keine Verse hat, lässt sich „Aktuellen Vers drucken“ dort nicht wählen.</translation>
     </message>
 </context>
 <context>

@@ -578,8 +578,8 @@ Versículos de otra Biblia: abra el menú Módulos y haga clic en De una Biblia 
         <translation>Mientras no elija un idioma de las oraciones, estas aparecen en el idioma de los menús si Beadmere las tiene en él, y si no, en inglés.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>En la Coronilla de la Divina Misericordia, Imprimir todas las oraciones imprime sus oraciones en el orden en que se rezan, cada una con las veces que se dice. Imprimir versículo actual solo se puede elegir mientras se muestra un versículo.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>En la Coronilla de la Divina Misericordia, Imprimir todas las oraciones imprime sus oraciones en el orden en que se rezan, cada una con las veces que se dice. Como no tiene versículos, allí no se puede elegir Imprimir versículo actual.</translation>
     </message>
 </context>
 <context>

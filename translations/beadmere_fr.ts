@@ -578,8 +578,8 @@ Versets d&apos;une autre Bible&#xa0;: ouvrez le menu Modules et cliquez sur Depu
         <translation>Tant que vous n&apos;avez pas choisi de langue des prières, elles s&apos;affichent dans la langue des menus lorsque Beadmere les possède dans cette langue, et sinon en anglais.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>Pour le Chapelet de la Divine Miséricorde, «&#xa0;Imprimer toutes les prières&#xa0;» imprime ses prières dans l&apos;ordre où on les prie, chacune avec le nombre de fois qu&apos;elle est dite. «&#xa0;Imprimer le verset actuel&#xa0;» ne peut être choisi que lorsqu&apos;un verset est affiché.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>Pour le Chapelet de la Divine Miséricorde, «&#xa0;Imprimer toutes les prières&#xa0;» imprime ses prières dans l&apos;ordre où on les prie, chacune avec le nombre de fois qu&apos;elle est dite. Comme il n’a pas de versets, «&#xa0;Imprimer le verset actuel&#xa0;» ne peut pas y être choisi.</translation>
     </message>
 </context>
 <context>

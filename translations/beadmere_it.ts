@@ -578,8 +578,8 @@ Versetti da un&apos;altra Bibbia: apra il menu Moduli e faccia clic su Da una Bi
         <translation>Finché non sceglie una lingua delle preghiere, queste compaiono nella lingua dei menu quando Beadmere le ha in quella lingua, altrimenti in inglese.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>Per la Coroncina della Divina Misericordia, «Stampa tutte le preghiere» stampa le sue preghiere nell&apos;ordine in cui si recitano, ciascuna con quante volte va detta. «Stampa versetto corrente» si può scegliere solo mentre è visualizzato un versetto.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>Per la Coroncina della Divina Misericordia, «Stampa tutte le preghiere» stampa le sue preghiere nell&apos;ordine in cui si recitano, ciascuna con quante volte va detta. Poiché non ha versetti, lì non si può scegliere «Stampa versetto corrente».</translation>
     </message>
 </context>
 <context>

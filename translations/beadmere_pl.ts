@@ -581,8 +581,8 @@ Wersety z innej Biblii: otwórz menu „Moduły” i kliknij „Z zainstalowanej
         <translation>Dopóki nie zostanie wybrany język modlitw, modlitwy są wyświetlane w języku menu, jeśli Beadmere ma je w tym języku, a w przeciwnym razie po angielsku.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>Dla Koronki do Miłosierdzia Bożego „Drukuj wszystkie modlitwy” drukuje jej modlitwy w kolejności, w jakiej są odmawiane, każdą z liczbą powtórzeń. „Drukuj bieżący werset” można wybrać tylko wtedy, gdy wyświetlany jest werset.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>Dla Koronki do Miłosierdzia Bożego „Drukuj wszystkie modlitwy” drukuje jej modlitwy w kolejności, w jakiej są odmawiane, każdą z liczbą powtórzeń. Ponieważ nie ma ona wersetów, „Drukuj bieżący werset” nie można wtedy wybrać.</translation>
     </message>
 </context>
 <context>

@@ -578,8 +578,8 @@ Versículos de outra Bíblia: abra o menu Módulos e clique em De uma Bíblia in
         <translation>Enquanto você não escolher um idioma das orações, elas aparecem no idioma dos menus quando o Beadmere as tem nele, e em inglês nos outros casos.</translation>
     </message>
     <message>
-        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. Current Verse can be chosen only while a verse is on show.</source>
-        <translation>Para o Terço da Divina Misericórdia, Imprimir todas as orações imprime as orações na ordem em que são rezadas, cada uma com quantas vezes é dita. Imprimir versículo atual só pode ser escolhido enquanto um versículo está na tela.</translation>
+        <source>For the Divine Mercy Chaplet, All Prayers prints its prayers in the order they are prayed, each with how many times it is said. It has no verses, so Current Verse cannot be chosen there.</source>
+        <translation>Para o Terço da Divina Misericórdia, Imprimir todas as orações imprime as orações na ordem em que são rezadas, cada uma com quantas vezes é dita. Como ele não tem versículos, Imprimir versículo atual não pode ser escolhido ali.</translation>
     </message>
 </context>
 <context>

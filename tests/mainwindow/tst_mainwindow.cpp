@@ -305,8 +305,7 @@ void TestMainWindow::menuBar_data()
     QTest::newRow("mnuJournal") << "mnuJournal" << "Prayer &Journal…" << true << none;
     QTest::newRow("mnucprayer") << "mnucprayer" << "Print Current Prayer" << true << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("mnuaprayers") << "mnuaprayers" << "Print All Prayers" << true << none;
-    // No verse before the first press.
-    QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << false << none;
+    QTest::newRow("mnucverse") << "mnucverse" << "Print Current Verse" << true << none;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("mnuopen") << "mnuopen" << "Open" << true << none;
     QTest::newRow("mnudscript") << "mnudscript" << "Default" << false << none;
@@ -344,24 +343,28 @@ void TestMainWindow::verseItemFollowsTheVerse_data()
 {
     QTest::addColumn<DevotionChoice>("choice");
     QTest::addColumn<bool>("module");
+    // Whether the recitation offers Print Current Verse at all.
+    QTest::addColumn<bool>("offered");
     // The first press that shows a verse; 0: none does.
     QTest::addColumn<int>("firstVerse");
 
-    // The rosary's introduction has no verses: the Sign of the Cross, the
-    // Creed, the Our Father, three Hail Marys and the Glory Be.
-    QTest::newRow("the rosary") << DevotionChoice{Devotion::Rosary, MysterySet::Sorrowful} << true << 8;
+    // The rosary's introduction has no verses; before the eighth press the
+    // item answers that there is no current verse yet.
+    QTest::newRow("the rosary") << DevotionChoice{Devotion::Rosary, MysterySet::Sorrowful} << true << true << 8;
     // The fixture's module holds the three traditional sets' verses.
     QTest::newRow("all the mysteries")
-        << DevotionChoice{Devotion::AllMysteries, MysterySet::None, false} << true << 8;
-    QTest::newRow("the chaplet") << DevotionChoice{Devotion::Chaplet} << true << 0;
-    QTest::newRow("the rosary without mysteries") << DevotionChoice{} << true << 0;
-    QTest::newRow("the rosary without a module") << DevotionChoice{Devotion::Rosary, MysterySet::Joyful} << false << 0;
+        << DevotionChoice{Devotion::AllMysteries, MysterySet::None, false} << true << true << 8;
+    QTest::newRow("the rosary without a module")
+        << DevotionChoice{Devotion::Rosary, MysterySet::Joyful} << false << true << 0;
+    // The chaplet has no verse on any press.
+    QTest::newRow("the chaplet") << DevotionChoice{Devotion::Chaplet} << true << false << 0;
 }
 
 void TestMainWindow::verseItemFollowsTheVerse()
 {
     QFETCH(DevotionChoice, choice);
     QFETCH(bool, module);
+    QFETCH(bool, offered);
     QFETCH(int, firstVerse);
 
     if (!module)
@@ -370,32 +373,29 @@ void TestMainWindow::verseItemFollowsTheVerse()
     window->viewCommands().setSlideDuration(0);
     window->load(choice);
     QAction *item = window->menuItem(QStringLiteral("mnucverse"));
-    const auto versed = [firstVerse](int presses) { return firstVerse > 0 && presses >= firstVerse; };
-    QVERIFY(!item->isEnabled());
-    // Press by press to the last prayer, and Back over the first verse.
+    QCOMPARE(item->isEnabled(), offered);
+    // Press by press to the last prayer, and Back to the start.
     const int last = window->sequencer().place().lastPress;
     for (int presses = 1; presses <= last; ++presses) {
         window->view()->stepButton()->click();
         QCOMPARE(window->sequencer().place().presses, presses);
-        QVERIFY2(item->isEnabled() == versed(presses), qPrintable(QString::number(presses)));
+        QVERIFY2(item->isEnabled() == offered, qPrintable(QString::number(presses)));
     }
     while (window->sequencer().place().presses > 1) {
         window->menuItem(QStringLiteral("mnuBack"))->trigger();
-        const int presses = window->sequencer().place().presses;
-        QVERIFY2(item->isEnabled() == versed(presses), qPrintable(QString::number(presses)));
+        QVERIFY2(item->isEnabled() == offered,
+                 qPrintable(QString::number(window->sequencer().place().presses)));
     }
-    if (!module)
+    if (firstVerse == 0)
         return;
-    // Where it is offered, it prints the verse on show.
-    for (int presses = 1; presses < std::max(firstVerse, 1); ++presses)
+    // Where a verse shows, it prints the verse on show.
+    for (int presses = 1; presses < firstVerse; ++presses)
         window->view()->stepButton()->click();
-    if (firstVerse > 0) {
-        m_printers.printer = QStringLiteral("Office");
-        m_printers.submitted.clear();
-        item->trigger();
-        QCOMPARE(m_printers.submitted.size(), 1);
-        m_printers.printer.clear();
-    }
+    m_printers.printer = QStringLiteral("Office");
+    m_printers.submitted.clear();
+    item->trigger();
+    QCOMPARE(m_printers.submitted.size(), 1);
+    m_printers.printer.clear();
 }
 
 void TestMainWindow::trackerColoursStandApart_data()

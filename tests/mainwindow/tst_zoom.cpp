@@ -459,18 +459,17 @@ void TestZoom::messagesFollowTheZoom()
     window->moduleCommands().open();
     whenModalOpens(QStringLiteral("moduleErrorMessage"), measure);
     window->moduleCommands().openAnswer(empty.filePath(QStringLiteral("none.bsm")));
-    // A print command's question: there is no printer here.
-    whenModalOpens(QStringLiteral("NoPrinter"), measure);
-    trigger(*window, "mnucprayer");
+    whenModalOpens(QStringLiteral("NoVerse"), measure);
+    trigger(*window, "mnucverse");
 
-    const QStringList boxes = {"missingModuleMessage", "openModuleBox", "moduleErrorMessage", "NoPrinter"};
+    const QStringList boxes = {"missingModuleMessage", "openModuleBox", "moduleErrorMessage", "NoVerse"};
     for (const QString &name : boxes) {
         QVERIFY2(sizes.value(name).isValid(), qPrintable(name));
         QVERIFY2(sizes.value(name).width() >= 150 * percent / 100, qPrintable(name));
     }
     // 32 pixels at 100 %.
     QCOMPARE(sizes.value(QStringLiteral("moduleErrorMessage icon")), QSize(32, 32) * percent / 100);
-    QCOMPARE(sizes.value(QStringLiteral("NoPrinter icon")), QSize(32, 32) * percent / 100);
+    QCOMPARE(sizes.value(QStringLiteral("NoVerse icon")), QSize(32, 32) * percent / 100);
 }
 
 void TestZoom::indicatorsAndScrollBarsGrow_data()
