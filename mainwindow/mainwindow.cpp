@@ -327,7 +327,9 @@ void MainWindow::load(const QString &tag)
 void MainWindow::load(const DevotionChoice &choice)
 {
     m_sequencer.startRecitation(choice);
-    showVerseItem();
+    // A recitation with verses keeps it, and before its first verse answers
+    // that there is none yet; one that never shows a verse does not offer it.
+    m_menu->printCurrentVerse->setEnabled(Devotions::readsVerses(choice));
     m_options->followInterfaceLanguage();
     prepareAhead();
     describePlaceForScreenReaders();
@@ -478,19 +480,11 @@ void MainWindow::stepBack()
 void MainWindow::showMovedPlace()
 {
     m_menu->back->setEnabled(m_sequencer.canStepBack());
-    showVerseItem();
     showIntention();
     describePlaceForScreenReaders();
     // Not started again while it runs, so that quick presses do not put it off.
     if (!m_comingPicture->isActive())
         m_comingPicture->start();
-}
-
-void MainWindow::showVerseItem()
-{
-    // A recitation with verses keeps it, and before its first verse answers
-    // that there is none yet; one that never shows a verse does not offer it.
-    m_menu->printCurrentVerse->setEnabled(Devotions::readsVerses(m_sequencer.choice()));
 }
 
 void MainWindow::describePlaceForScreenReaders()

@@ -109,10 +109,8 @@ private:
     void step();
     void advance();
     void stepBack();
-    // After any move of the place: Back, Print Current Verse, the screen
-    // reader, the coming picture.
+    // After any move of the place: Back, the screen reader, the coming picture.
     void showMovedPlace();
-    void showVerseItem();
     void describePlaceForScreenReaders();
     void reportMissingModule();
     void reportUnreadableModule(const QString &reason);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "devotion.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
